@@ -132,7 +132,9 @@ QSize fitWithin(QDialog& dialog, const QSize& room) {
         return fitted;
     }
     setSizes(dialog, least.boundedTo(fitted), most);
-    return dialog.size().boundedTo(room).expandedTo(dialog.minimumSize());
+    // Room beside the scroll bars too, as a fixed one has: its controls at
+    // the right edge were under the bar down, and scrolled across.
+    return dialog.size().expandedTo(need).boundedTo(room).expandedTo(dialog.minimumSize());
 }
 
 bool resizedByItsOwn(const QDialog& dialog) {

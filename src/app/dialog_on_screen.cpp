@@ -61,7 +61,7 @@ protected:
             // for its path) was later put there, its title bar above the
             // screen, after its fit had been answered.
             if (moved && !Screens::reportedFrame(dialog_)) {
-                const QMargins m = window.frameMargins();
+                const QMargins m = Screens::frameAsRead(dialog_).value_or(QMargins());
                 if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) madeAt_ = window.position();
             }
             // The place asked is then no longer where a fit starts from: a

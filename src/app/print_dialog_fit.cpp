@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/screens.h"
 #include "app/widgets/room_scroll_area.h"
 #include "app/widgets/scrolled_pages.h"
 #include "app/widgets/whole_text_width.h"
@@ -116,7 +117,14 @@ protected:
     }
 
 private:
-    QSize frame() const { return (dialog_.frameGeometry().size() - dialog_.size()).expandedTo(QSize(0, 0)); }
+    // The frame's width and height, each at 0 or more: on X11 a frame read
+    // while the window manager still makes it (1 by 1 at the window's
+    // corner) is some thousand below 0 across and down, and a room worked
+    // out from it would be the screen's and that much more.
+    QSize frame() const {
+        const QMargins m = Screens::frameAsRead(dialog_).value_or(QMargins());
+        return QSize(m.left() + m.right(), m.top() + m.bottom()).expandedTo(QSize(0, 0));
+    }
 
     void watch(const QScreen* screen) {
         if (screen == watched_) return;

@@ -72,7 +72,7 @@ bool placesTold() {
 
 void setPlacesTold(std::optional<bool> told) { placesToldOverride() = told; }
 
-std::optional<QMargins> reportedFrame(const QWidget& w) {
+std::optional<QMargins> frameAsRead(const QWidget& w) {
     std::optional<QMargins> m;
     if (frameReport()) {
         m = frameReport()(w);
@@ -88,6 +88,11 @@ std::optional<QMargins> reportedFrame(const QWidget& w) {
             m = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
         }
     }
+    return m;
+}
+
+std::optional<QMargins> reportedFrame(const QWidget& w) {
+    const std::optional<QMargins> m = frameAsRead(w);
     // A frame lies round its window. A side below 0 is one still being
     // made, read against the window's own size: on X11 the window manager
     // creates its frame 1 by 1 at the window's corner and sizes it after,

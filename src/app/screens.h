@@ -45,6 +45,9 @@ void setOverride(std::optional<std::vector<Screen>> screens);
 // their own instead of the platform's reading (empty: the platform's),
 // judged the same way.
 std::optional<QMargins> reportedFrame(const QWidget& window);
+// The frame as the platform (or the test's report) reads it, unjudged: a
+// side may be below 0 while the frame is still being made.
+std::optional<QMargins> frameAsRead(const QWidget& window);
 void setFrameReport(std::function<std::optional<QMargins>(const QWidget&)> report);
 
 // Whether the window system tells where a window is: Wayland does not (Qt

@@ -362,6 +362,24 @@ TEST(DialogOnScreen, ARowOfALabelAPopUpMenuAndButtonsGivesWayDownToTheMenusArrow
     EXPECT_GE(label->width(), labelLeast.width()) << "the label was cut";
 }
 
+// The window manager's frame as the platform reports it while the test
+// lasts: on X11 made 1 by 1 at the dialog's corner (its right and bottom
+// some thousand below 0) until `framed`, then `whole`.
+struct FrameBeingMade {
+    explicit FrameBeingMade(const QMargins& frame) : whole(frame) {
+        Screens::setFrameReport([this](const QWidget& w) -> std::optional<QMargins> {
+            if (!w.isVisible()) return std::nullopt;
+            if (framed) return whole;
+            return QMargins(0, 0, 1 - w.width(), 1 - w.height());
+        });
+    }
+    ~FrameBeingMade() { Screens::setFrameReport({}); }
+    FrameBeingMade(const FrameBeingMade&) = delete;
+    FrameBeingMade& operator=(const FrameBeingMade&) = delete;
+    QMargins whole;
+    bool framed = false;
+};
+
 // Mended fault: on X11 the window manager creates a window's frame 1 by 1
 // at the window's corner and sizes it after. The dialog's own frame read
 // meanwhile (its right and bottom some thousand below 0) made the fit at a
@@ -377,16 +395,9 @@ TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedFo
     screen.set(QSize(1024, 768));
     // A title bar of 18 over a border of 2, as wide as the offscreen
     // platform's own border, which it keeps on the screen.
-    QMargins whole(2, 20, 2, 2);
-    bool framed = false;
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (!w.isVisible()) return std::nullopt;
-        if (framed) return whole;
-        return QMargins(0, 0, 1 - w.width(), 1 - w.height());  // the frame, 1 by 1, at the dialog's corner
-    });
-    struct Unreport {
-        ~Unreport() { Screens::setFrameReport({}); }
-    } unreport;
+    FrameBeingMade frame(QMargins(2, 20, 2, 2));
+    QMargins& whole = frame.whole;
+    bool& framed = frame.framed;
     const auto s = sample(QSize(200, 100));
     s->dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
@@ -430,6 +441,69 @@ TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedFo
     // platform's border would fit: judged by its whole frame.
     s->dialog->setGeometry(2, 2, 796, 596);
     EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "resized: " << at();
+}
+
+// Mended fault: on X11 a dialog read by the window system while its window
+// manager made its frame (the frame 1 by 1 at the window's corner) was
+// later put back at the place read then, client at 0,0 and frame at
+// -1,-20, after its fit had been answered: its title bar above the screen,
+// where nothing fitted it again. Put back at that place, or with its title
+// bar above the work area anywhere once so read (below a panel too), it is
+// fitted again onto the work area.
+TEST(DialogOnScreen, ADialogPutBackWhereItWasReadWhileItsFrameWasMadeIsFittedAgain) {
+    SKIP_UNLESS_OFFSCREEN();
+    const QMargins whole(1, 20, 1, 1);
+    const struct {
+        const char* what;
+        QPoint putBack;
+        QRect available;
+    } cases[] = {
+        {"at the place read", {0, 0}, {0, 0, 1024, 768}},
+        {"at the place read, below a panel", {0, 30}, {0, 30, 1024, 738}},
+        {"elsewhere, its title bar above the screen", {300, 5}, {0, 0, 1024, 768}},
+        {"elsewhere, its title bar over a panel", {300, 40}, {0, 30, 1024, 738}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenSetTo screen;
+        screen.set(QRect(0, 0, 1024, 768), c.available);
+        FrameBeingMade frame(whole);
+        const auto s = sample(QSize(200, 100));
+        s->dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+        QWindow* window = s->dialog->windowHandle();
+        const QRect asked = s->dialog->geometry();
+        // Read at the work area's corner while the frame is being made.
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, QRect(c.available.topLeft(), window->size()));
+        // Framed, and reported at the place its fit asked.
+        frame.framed = true;
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, asked);
+        const auto inside = [&] { return c.available.contains(s->dialog->geometry().marginsAdded(whole)); };
+        ASSERT_TRUE(QTest::qWaitFor(inside, 10000)) << "framed where asked: " << where(*s->dialog);
+        // The fits that report asked handled: the whole frame is the one
+        // fitted for.
+        bool handled = false;
+        QTimer::singleShot(0, [&] { handled = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 10000));
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, QRect(c.putBack, window->size()));
+        EXPECT_TRUE(QTest::qWaitFor(inside, 10000)) << "put back: " << where(*s->dialog);
+    }
+}
+
+// A dialog its own code grows over a task bar, still within the screen,
+// comes back onto the work area: judged by the work area, not the screen.
+TEST(DialogOnScreen, ADialogGrownOverATaskBarComesBackOntoTheWorkArea) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    const auto s = sample(QSize(200, 100));
+    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
+    screen.set(QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 728));  // a task bar 40 high
+    ASSERT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
+    s->dialog->resize(s->dialog->width(), s->dialog->height() + 20);
+    ASSERT_LE(s->dialog->frameGeometry().bottom(), 767) << "grown past the screen, not only over the task bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
 }
 
 // Mended fault: at 200 % on 1024 by 768 at 22 pt bold and more, a file

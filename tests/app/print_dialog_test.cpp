@@ -37,6 +37,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "app/print_dialog.h"
+#include "app/screens.h"
 #include "platform/message_service.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
@@ -449,6 +450,46 @@ TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
     screen.set(QSize(1024, 768));
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->layout()->contentsMargins() == toolkits; }, 10000))
         << "margins narrowed with room to spare";
+    dialog->reject();
+    QApplication::setFont(was);
+}
+
+// A frame read while the window manager still makes it (on X11 1 by 1 at
+// the window's corner: its right and bottom some thousand below 0) takes
+// no room from the screen: the dialog, at 20 pt bold larger than a screen
+// of 800 by 600, stays no larger than the screen, every control whole,
+// where a room worked out from that frame was the screen's and a
+// thousand more.
+TEST(PrintDialog, AFrameStillBeingMadeGivesTheDialogNoRoomBeyondTheScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    const QFont was = QApplication::font();
+    QFont font = was;
+    font.setPointSize(20), font.setBold(true);
+    QApplication::setFont(font);
+    ScreenSetTo screen;
+    screen.set(QSize(800, 600));
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (&w == dialog.get()) return QMargins(1, 20, -1000, -700);
+        return std::nullopt;
+    });
+    struct Unreport {
+        ~Unreport() { Screens::setFrameReport({}); }
+    } unreport;
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    ASSERT_TRUE(optionsButton(*dialog));
+    optionsButton(*dialog)->click();
+    const auto within = [&] {
+        const QRect area = dialog->screen()->availableGeometry();
+        return dialog->width() <= area.width() && dialog->height() <= area.height() && controlsCut(*dialog).empty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(within, 10000))
+        << "the dialog " << dialog->width() << "x" << dialog->height() << " on a screen of 800x600; cut:"
+        << controlsCut(*dialog);
     dialog->reject();
     QApplication::setFont(was);
 }

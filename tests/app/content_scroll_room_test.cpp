@@ -1,0 +1,115 @@
+// A dialog laid out by its controls' own places (no layout) that needs more
+// than its screen's work area scrolls its controls (app/content_scroll_room.h),
+// as every dialog is kept on its screen (app/dialog_on_screen.h): scrolled
+// down only, it has room across for its controls beside the scroll bar, and
+// its own code's later size is taken, the scrolling measured anew.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/dialog_on_screen.h"
+#include "support/screen_set_to.h"
+
+namespace {
+
+using TestSupport::ScreenSetTo;
+
+#define SKIP_UNLESS_OFFSCREEN()                                                              \
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))                     \
+    GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold"
+
+// A dialog of the size (fixed, or only as its code resized it) with a box at
+// its top-left corner and a button at its bottom-right one, kept on its screen.
+struct Placed {
+    std::unique_ptr<QDialog> dialog = std::make_unique<QDialog>();
+    QLineEdit* box = new QLineEdit(dialog.get());
+    QPushButton* button = new QPushButton(QStringLiteral("OK"), dialog.get());
+};
+
+std::unique_ptr<Placed> placed(const QSize& size, bool fixed) {
+    auto p = std::make_unique<Placed>();
+    p->box->setGeometry(10, 10, 200, 30);
+    p->button->setGeometry(size.width() - 110, size.height() - 40, 100, 30);
+    if (fixed) p->dialog->setFixedSize(size);
+    else p->dialog->resize(size);
+    DialogOnScreen::keep(*p->dialog);
+    return p;
+}
+
+QScrollArea* scrollOf(QDialog& d) {
+    return d.findChild<QScrollArea*>(QStringLiteral("dialogContentScroll"), Qt::FindDirectChildrenOnly);
+}
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// Whether the dialog lies on the area and scrolls its controls with the
+// scroll bars named shown, and no other.
+bool scrolls(QDialog& d, const QRect& area, bool down, bool across) {
+    QScrollArea* scroll = scrollOf(d);
+    return scroll && area.contains(d.frameGeometry()) && scroll->verticalScrollBar()->isVisible() == down &&
+           scroll->horizontalScrollBar()->isVisible() == across;
+}
+
+std::string state(QDialog& d) {
+    QScrollArea* scroll = scrollOf(d);
+    std::string s = "the dialog at " + text(d.frameGeometry());
+    if (!scroll) return s + ", no scroll area";
+    return s + ", its view " + std::to_string(scroll->viewport()->width()) + "x" +
+           std::to_string(scroll->viewport()->height()) + (scroll->verticalScrollBar()->isVisible() ? ", down" : "") +
+           (scroll->horizontalScrollBar()->isVisible() ? ", across" : "");
+}
+
+// Taller than the work area and narrower: scrolled down only, every
+// control whole across beside the scroll bar; and the control with the
+// keys (the last of them) keeps them as the controls move into the scroll
+// area.
+TEST(ContentScrollRoom, ADialogTallerThanTheWorkAreaScrollsDownOnlyWithItsControlsWholeAcross) {
+    SKIP_UNLESS_OFFSCREEN();
+    const QRect area(0, 0, 1024, 400);
+    for (const bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed ? "of a fixed size" : "of its code's size");
+        ScreenSetTo screen;
+        screen.set(QRect(0, 0, 1024, 768), area);
+        const auto p = placed(QSize(500, 700), fixed);
+        p->button->setFocus();
+        p->dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p->dialog.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scrolls(*p->dialog, area, true, false); }, 10000))
+            << state(*p->dialog);
+        ASSERT_TRUE(scrollOf(*p->dialog));
+        EXPECT_GE(scrollOf(*p->dialog)->viewport()->width(), 500) << state(*p->dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p->button->hasFocus(); }, 10000)) << "the button lost the keys";
+    }
+}
+
+// Its own code's later size, one that fits, is taken: the controls
+// scroll no more.
+TEST(ContentScrollRoom, ADialogsOwnLaterSizeThatFitsIsTakenAndScrollsNoMore) {
+    SKIP_UNLESS_OFFSCREEN();
+    const QRect area(0, 0, 1024, 400);
+    ScreenSetTo screen;
+    screen.set(QRect(0, 0, 1024, 768), area);
+    const auto p = placed(QSize(500, 700), true);
+    p->dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->dialog.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scrolls(*p->dialog, area, true, false); }, 10000)) << state(*p->dialog);
+    p->button->setGeometry(290, 160, 100, 30);
+    p->dialog->setFixedSize(400, 200);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return p->dialog->size() == QSize(400, 200) && scrolls(*p->dialog, area, false, false); }, 10000))
+        << state(*p->dialog);
+}
+
+}  // namespace
