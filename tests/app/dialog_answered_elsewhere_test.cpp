@@ -6,7 +6,8 @@
 //   the answer is due (it was fitted back onto the screen then, 2.1 s
 //   after the ask: under icewm every dialog dragged half off the screen's
 //   edge within that time came back);
-// - the answer itself, off the screen, is fitted again once due.
+// - the answer itself, off the screen, is fitted again once due, also
+//   after a move of the dialog's own code.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -113,6 +114,13 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
         unanswered(*window);
         reportedAt(*window, QRect(300, 30, 500, c.height));
         ASSERT_EQ(window->position(), QPoint(300, 30));
+        if (!c.personMoves) {
+            // Its own code's move meanwhile (answered where it asked) is no
+            // person's: the answer is still fitted once due.
+            WindowGeometry::setGeometry(dialog, dialog.geometry().translated(10, 0));
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_EQ(window->position(), QPoint(310, 30));
+        }
         const qint64 askedAt = dialog.property(WindowGeometry::Asked::kAt).toLongLong();
         if (c.personMoves) {
             // Dragged by the person half off the bottom right corner, before
