@@ -6,8 +6,8 @@
 //   the answer is due (it was fitted back onto the screen then, 2.1 s
 //   after the ask: under icewm every dialog dragged half off the screen's
 //   edge within that time came back);
-// - the answer itself, off the screen, is fitted again once due, also
-//   after a move of the dialog's own code.
+// - the answer itself (the first report once framed), off the screen, is
+//   fitted again once due, also after a move of the dialog's own code.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -74,8 +74,9 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
     // The window manager's frame, whose title bar (10) a dialog at the
     // top is asked below.
     const QMargins frame(2, 10, 2, 2);
+    bool framing = false;  // the window manager making the frame: none whole yet
     Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (!w.isVisible()) return std::nullopt;
+        if (!w.isVisible() || framing) return std::nullopt;
         return frame;
     });
     struct Unreport {
@@ -112,6 +113,13 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
         ASSERT_TRUE(answerDue->isActive()) << "no place asked: " << text(dialog.geometry());
         ASSERT_EQ(dialog.property(WindowGeometry::Asked::kPlace).toPoint(), QPoint(300, 10));
         unanswered(*window);
+        if (!c.personMoves) {
+            // Read elsewhere first while the window manager made the frame:
+            // no answer yet.
+            framing = true;
+            reportedAt(*window, QRect(300, 50, 500, c.height));
+            framing = false;
+        }
         reportedAt(*window, QRect(300, 30, 500, c.height));
         ASSERT_EQ(window->position(), QPoint(300, 30));
         if (!c.personMoves) {
