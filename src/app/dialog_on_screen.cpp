@@ -66,9 +66,9 @@ protected:
             }
             // The place asked is then no longer where a fit starts from: a
             // later move (the person's, the dialog's own code's) is.
-            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) {
-                asked_.reset();
-                WindowGeometry::answered(dialog_);
+            if (((moved && window.isExposed()) || showing) && asked_) {
+                if (window.position() == *asked_) forgetAsked();
+                else answeredElsewhere(window.position());
             }
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
@@ -158,6 +158,7 @@ private:
         if (g == QRect(WindowGeometry::place(dialog_), dialog_.size())) return;
         // Asked as a fit asks, its answer awaited as a fit's is.
         asked_ = g.topLeft();
+        answer_.reset();
         WindowGeometry::setGeometry(dialog_, g);
         answerDue_.start();
     }
@@ -178,6 +179,30 @@ private:
             }
         }
         refit();
+    }
+
+    // The window system reported the window, shown, elsewhere than asked.
+    // Its first such report once framed is its answer (a window manager
+    // that places a window it maps by its frame, as icewm does, answers
+    // the asked place a title bar lower): the answer is fitted again once
+    // due where it is off the screen. A report after it elsewhere again,
+    // at no place the program last asked (its own code's resize asks the
+    // place it is at), is a move nobody asked: the person's (a drag by the
+    // title bar, the window menu's Move), which stays where they put it,
+    // partly off the screen too.
+    void answeredElsewhere(const QPoint& at) {
+        if (!Screens::reportedFrame(dialog_)) return;  // the window manager still making its frame
+        if (!answer_) {
+            answer_ = at;
+            return;
+        }
+        const QVariant lastAsked = dialog_.property(WindowGeometry::Asked::kPlace);
+        if (at != *answer_ && (!lastAsked.isValid() || lastAsked.toPoint() != at)) forgetAsked();
+    }
+    void forgetAsked() {
+        asked_.reset();
+        answer_.reset();
+        WindowGeometry::answered(dialog_);
     }
 
     // Maximised, full screen or minimised: its size and place the window
@@ -309,12 +334,13 @@ private:
     // after. Once the answer is due, a dialog the window system never
     // reported at the place asked, and off its screen, is fitted again, a
     // few times at most for one cause (a window manager that keeps it there
-    // is not fought). One reported there and moved since was moved by the
-    // person, and stays where they put it.
+    // is not fought). One reported there, or at its answer elsewhere, and
+    // moved since was moved by the person, and stays where they put it.
     static constexpr int kMostAnswersMissed = 3;
     QTimer answerDue_;
     int answersMissed_ = 0;
     std::optional<QPoint> asked_;  // the place asked, until reported there
+    std::optional<QPoint> answer_;  // where the window system put it instead, framed
     std::optional<QPoint> madeAt_;  // where the window was read as its frame was made
     bool exposed_ = false;         // shown by the window system, as last exposed
 };
@@ -351,6 +377,7 @@ void OnScreen::fit(bool changed) {
     const QRect fitted(to, size);
     if (fitted == QRect(at, dialog_.size())) return;
     asked_ = to;
+    answer_.reset();
     WindowGeometry::setGeometry(dialog_, fitted);
     answerDue_.start();
 }

@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -187,9 +188,17 @@ TEST(SingleInstance, TheRunningCopyComesToTheFrontWithTheTokenOrWithout) {
             ::close(fd);
             done = true;
         });
-        QElapsedTimer clock;
-        clock.start();
-        while (!done && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The server's side answers through this thread's event loop, asleep
+        // until an event comes or the wake's timer (the start ends with no
+        // event here); processEvents with a time alone never waits for one.
+        QDeadlineTimer deadline(20000);
+        QTimer wake;
+        wake.setInterval(10);
+        wake.start();
+        while (!done && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         start.join();
         EXPECT_EQ(greeting, "velquor wayland-0\n");
         if (c.token) {
