@@ -300,17 +300,24 @@ TEST(DetailView, LongNamesAreCutInTheirMiddleToldApartAndNameHasItsRoomBeforeThe
         EXPECT_TRUE(waitFor([&] { return inView(Column::Modified); }, 5000)) << "Date Modified out of view";
         for (int i = 0; i < 3; ++i) FolderTest::key(*detail, Qt::Key_Left);
         EXPECT_TRUE(waitFor([&] { return heading.sectionViewportPosition(0) == 0; }, 5000)) << "Name not scrolled back to";
-        // By the mouse: the scroll bar's page clicked to its end.
+        // By the mouse: the scroll bar's page clicked to its end, then its
+        // arrow. A column's texts are measured as they are drawn, so the
+        // bar's end may move on a little under its handle as Date Modified
+        // first shows, and a person then clicks the arrow.
         QScrollBar& across = *detail->horizontalScrollBar();
-        // A column's texts are measured as they are drawn, so the bar's end
-        // may move on as Date Modified first shows; a person clicks again.
         if (across.maximum() > 0) {
+            for (int i = 0; i < 50 && across.value() < across.maximum(); ++i)
+                QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - across.height() - 3, across.height() / 2));
             const auto atTheEnd = [&] {
                 if (across.value() < across.maximum())
-                    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - across.height() - 3, across.height() / 2));
+                    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - across.height() / 2, across.height() / 2));
                 return across.value() == across.maximum() && inView(Column::Modified);
             };
-            EXPECT_TRUE(waitFor(atTheEnd, 5000)) << "Date Modified out of view at the scroll bar's end";
+            EXPECT_TRUE(waitFor(atTheEnd, 5000))
+                << "Date Modified out of view at the scroll bar's end: the bar at " << across.value() << " of "
+                << across.maximum() << ", Date Modified at " << heading.sectionViewportPosition(int(Column::Modified))
+                << " and " << heading.sectionSize(int(Column::Modified)) << " px wide, the heading " << heading.length()
+                << " px long in a viewport " << detail->viewport()->width() << " px wide";
         }
 
         // The toolkit's dialog, on the same screen at the same font, cut
