@@ -10,6 +10,10 @@
 LauncherRoom::LauncherRoom(QMainWindow& window, QWidget& content, const QSize& whole, std::function<void()> refit)
     : QObject(&window), window_(window), content_(content), whole_(whole), refit_(std::move(refit)) {
     setObjectName(QStringLiteral("launcherRoom"));
+    // The toolbar's "»" unfolds and folds it at once: folded by an
+    // animation, the toolbar kept the buttons' places of the width it had
+    // then once the window grew back to its whole size, "»" still shown.
+    window_.setAnimated(false);
     window_.installEventFilter(this);
 }
 
