@@ -16,6 +16,7 @@
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/frame_fit.h"
+#include "app/launcher_room.h"
 #include "app/menu_bar.h"
 #include "app/screens.h"
 #include "app/tool_table.h"
@@ -262,6 +263,7 @@ TopWindow::TopWindow()
 
     const int height = menuBar()->sizeHint().height() + ToolbarMain->sizeHint().height() + kContentHeight;
     setFixedSize(kWidth, height);
+    room_ = new LauncherRoom(*this, *content, size(), [this] { keepOnScreen(); });
     WindowRegistry::instance().add(this);
 
     // The instrument functions sound through the shell's beep.
@@ -319,6 +321,7 @@ bool TopWindow::keepOnScreen() {
     const std::optional<FrameFit::Room> fit = FrameFit::roomFor(*this);
     if (!fit) return false;
     frameAwaited_ = !fit->frameReported;
+    room_->fit(fit->area.size().shrunkBy(fit->frame));
     return FrameFit::moveInside(*this, *fit);
 }
 

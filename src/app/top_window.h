@@ -24,6 +24,7 @@ namespace Instruments {
 class InstrumentPanel;
 }
 class InstrumentPanelView;
+class LauncherRoom;
 
 class TopWindow : public QMainWindow {
     Q_OBJECT
@@ -80,10 +81,11 @@ public:
     // Shown with its whole frame on the screen, in front and active.
     void Show();
     bool isClosed() const { return closed_; }
-    // Moves the launcher up or left only as far as its whole frame needs to
-    // lie inside the available area of its screen, as the tool windows'
-    // keepOnScreen does, and again once the window manager reports its
-    // frame. True when it had to move.
+    // Bounds the launcher to the available area of its screen where its
+    // whole size is larger (app/launcher_room.h), then moves it up or left
+    // only as far as its whole frame needs to lie inside that area, as the
+    // tool windows' keepOnScreen does; again once the window manager
+    // reports its frame, and as its screen changes. True when it had to move.
     bool keepOnScreen();
 
     // TimerTools mode: 0 off, 1 single, 2 multiple (every 300 ms).
@@ -153,6 +155,7 @@ private:
 
     bool closed_ = false;
     bool unasked_ = false;  // quitUnasked is closing it
+    LauncherRoom* room_ = nullptr;  // its size within its screen's room
     bool frameAwaited_ = false;  // last fitted without its own frame known
     int timerMode_ = 0;
 };
