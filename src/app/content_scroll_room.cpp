@@ -1,4 +1,5 @@
 #include "app/content_scroll_room.h"
+#include "app/scroll_bars_room.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -118,14 +119,8 @@ QSize fitWithin(QDialog& dialog, const QSize& room) {
     if (!scroll && whole.width() <= room.width() && whole.height() <= room.height()) return dialog.size();
     if (!scroll) scroll = scrolled(dialog);
     scroll->widget()->setMinimumSize(whole);
-    // A scroll bar takes room across it, which may make the other one needed.
     const int extent = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &dialog);
-    QSize need = whole;
-    bool down = need.height() > room.height(), across = need.width() > room.width();
-    if (down) need.rwidth() += extent;
-    if (!across && need.width() > room.width()) across = true;
-    if (across) need.rheight() += extent;
-    if (!down && need.height() > room.height()) need.rwidth() += extent;
+    const QSize need = scrollBarsRoom(whole, room, extent).need;
     const QSize fitted = need.boundedTo(room);
     if (fixed) {
         setSizes(dialog, fitted, fitted);

@@ -1,4 +1,5 @@
 #include "app/launcher_room.h"
+#include "app/scroll_bars_room.h"
 
 #include <QEvent>
 #include <QMainWindow>
@@ -19,19 +20,10 @@ LauncherRoom::LauncherRoom(QMainWindow& window, QWidget& content, const QSize& w
 
 void LauncherRoom::fit(const QSize& room) {
     const int extent = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
-    QSize need = whole_;
-    // A scroll bar takes room across it, which may make the other one needed.
-    bool across = need.width() > room.width(), down = need.height() > room.height();
-    if (across) need.rheight() += extent;
-    if (!down && need.height() > room.height()) down = true;
-    if (down) need.rwidth() += extent;
-    if (!across && need.width() > room.width()) {
-        across = true;
-        need.rheight() += extent;
-    }
-    if (across || down) scroll();
+    const ScrollBarsRoom bars = scrollBarsRoom(whole_, room, extent);
+    if (bars.across || bars.down) scroll();
     else unscroll();
-    const QSize fitted = need.boundedTo(room);
+    const QSize fitted = bars.need.boundedTo(room);
     if (window_.size() != fitted || window_.minimumSize() != fitted || window_.maximumSize() != fitted)
         window_.setFixedSize(fitted);
 }

@@ -1,4 +1,5 @@
 #include "app/tool_window.h"
+#include "app/scroll_bars_room.h"
 #include "app/window_geometry.h"
 
 #include <QCloseEvent>
@@ -134,20 +135,11 @@ bool ToolWindow::keepOnScreen() {
     // The content at its whole size: a fixed window's design, a resizable one's minimum.
     const QSize whole = design_.resizable && !scroll_ ? minimumSize() - QSize(0, bar) : wholeContent_;
     if (design_.resizable) wholeContent_ = whole;
-    QSize need(whole.width(), whole.height() + bar);
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    // A scroll bar takes room across it, which may make the other one needed.
-    bool down = need.height() > room.height(), across = need.width() > room.width();
-    if (down) need.rwidth() += extent;
-    if (!across && need.width() > room.width()) across = true;
-    if (across) need.rheight() += extent;
-    if (!down && need.height() > room.height()) {
-        down = true;
-        need.rwidth() += extent;
-    }
-    if (down || across) scrollContent();
+    const ScrollBarsRoom bars = scrollBarsRoom(QSize(whole.width(), whole.height() + bar), room, extent);
+    if (bars.down || bars.across) scrollContent();
     if (scroll_) content_->setMinimumSize(whole);
-    const QSize fitted = need.boundedTo(room);
+    const QSize fitted = bars.need.boundedTo(room);
     if (design_.resizable) {
         setMinimumSize(fitted);
         const QSize size = this->size().boundedTo(room).expandedTo(fitted);
