@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "app/widgets/scrolled_pages.h"
-#include "app/widgets/whole_text_width.h"
 
 namespace PrintPropertiesRoom {
 
@@ -80,10 +79,6 @@ protected:
             const QSize size = properties.size().boundedTo(share).expandedTo(properties.minimumSizeHint());
             if (size != properties.size()) properties.resize(size);
         }
-        // Where the toolkit's place, reckoned before the window manager
-        // gives the frame, passes the screen's edge: moved onto it.
-        QMetaObject::invokeMethod(&properties, [&properties] { WholeTextWidth::keepOnScreen(properties); },
-                                  Qt::QueuedConnection);
         return false;
     }
 

@@ -11,9 +11,11 @@
 // comes into view however it took them, and the wheel over a pop-up or spin
 // box the person has not entered scrolls the pages (app/widgets/
 // scrolled_pages.h). Where they fit, the dialog is the toolkit's. Either
-// way they are sized for the print dialog's screen and kept on it: the
-// toolkit sized them for the first screen, and on a second screen of 800
-// by 600 beside one of 1280 by 720 they opened 853 px wide, Cancel cut.
+// way they are sized for the print dialog's screen: the toolkit sized them
+// for the first screen, and on a second screen of 800 by 600 beside one of
+// 1280 by 720 they opened 853 px wide, Cancel cut. Their place on that
+// screen's work area, as they show and as they grow, is kept as every
+// dialog's is (app/dialogs_on_screen.h).
 #pragma once
 
 class QPrintDialog;

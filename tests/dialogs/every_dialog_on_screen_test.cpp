@@ -13,7 +13,9 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -283,6 +285,65 @@ TEST_F(EveryDialogOnScreen, ADialogNobodyPlacesOpensCentredOnTheWorkArea) {
     const QPoint centre = QRect(0, 40, 1024, 688).center();
     EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog.geometry().center() - centre).manhattanLength() <= 2; }, 10000))
         << "the dialog at " << text(dialog.geometry());
+}
+
+// The print dialog's Printer Properties, each a dialog of the program the
+// piece keeps as it shows (a queued move of the Properties onto the screen
+// beside it reached no road, and is gone): on each desk as they open, and
+// as the font grows to 20 pt bold while they show, their frame and every
+// control on the area.
+TEST_F(EveryDialogOnScreen, ThePrintersPropertiesOpenOnTheAvailableAreaAndStayOnItAsTheFontGrows) {
+    const QFont was = QApplication::font();
+    ScreenSetTo screen;
+    for (const Desk& desk : kDesks) {
+        SCOPED_TRACE(desk.what);
+        screen.set(desk.screen, desk.available);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/print.pdf"));  // never written
+        const std::unique_ptr<QPrintDialog> print = PrintDialog::build(printer);
+        print->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(print.get()));
+        auto* button = print->findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_TRUE(button && button->isEnabled()) << "no Properties button";
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* shown = nullptr;
+            seen = QTest::qWaitFor([&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d != print.get() && d->isVisible()) shown = d;
+                return shown != nullptr;
+            }, 10000);
+            if (!seen) return;
+            {
+                SCOPED_TRACE("as they open");
+                expectOnArea(*shown, desk.available);
+            }
+            QFont large = was;
+            large.setPointSize(20);
+            large.setBold(true);
+            const int before = shown->sizeHint().height();
+            QApplication::setFont(large);
+            // The layouts measure the new font, and the window takes their
+            // least size (grown past the area), before the fit is awaited.
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                const QSize least = shown->minimumSizeHint();
+                return shown->sizeHint().height() > before && shown->width() >= least.width() &&
+                       shown->height() >= least.height();
+            }, 10000)) << "the font no longer grows the Properties";
+            {
+                SCOPED_TRACE("at 20 pt bold");
+                expectOnArea(*shown, desk.available);
+            }
+            QApplication::setFont(was);
+            shown->reject();
+        });
+        button->click();
+        EXPECT_TRUE(seen) << "the Properties never showed";
+        QApplication::setFont(was);
+        print->reject();
+        AppTestSupport::processEvents();
+    }
 }
 
 // The order in which Tab reaches the dialog's controls.
