@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVariant>
@@ -108,6 +109,12 @@ QScrollArea* scrolled(QDialog& dialog) {
 
 QSize fitWithin(QDialog& dialog, const QSize& room) {
     if (dialog.layout()) return dialog.size();
+    // The toolkit's progress (a load's) places its label, bar and Cancel
+    // anew for whatever size it is given, however small: it takes the room
+    // and is never scrolled. Scrolled, it placed them for its own size, not
+    // the view's: at 200 % on 1280 by 720, with a long file's name, Cancel
+    // lay under the bar across and the label showed its middle.
+    if (qobject_cast<QProgressDialog*>(&dialog)) return dialog.size().boundedTo(room);
     QSize least, most;
     ownSizes(dialog, least, most);
     QScrollArea* scroll = scrollOf(dialog);

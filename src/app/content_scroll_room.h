@@ -7,7 +7,8 @@
 // Cancel and Default-All 300 px below it; the instrument information's OK
 // lay below the screen likewise. A dialog that fits is left as it is; one
 // once scrolled keeps its scroll area, with no scroll bar where the room
-// holds it whole.
+// holds it whole. The toolkit's progress, which places its controls anew
+// for any size, is only sized to the room.
 #pragma once
 #include <QSize>
 

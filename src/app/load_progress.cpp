@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "app/end_requests.h"
+#include "app/widgets/cut_text.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
 #include "platform/held_input.h"
 
@@ -67,6 +69,10 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, con
       baseDialogs_(Messages::openDialogs()),
       watch_([this] { dialogsChanged(); }) {
     dialog_.setWindowTitle(title);
+    // A label wider than the room its screen leaves the dialog (a long
+    // file's name at 200 %) is cut with "…" as every plain label is, its
+    // tooltip and a screen reader given it whole.
+    if (auto* text = dialog_.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) CutText::watch(*text);
     // Application-modal: while it processes events, no other input reaches
     // the windows whose lists are being filled.
     dialog_.setWindowModality(Qt::ApplicationModal);

@@ -13,7 +13,12 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -27,12 +32,15 @@
 
 #include "app/app.h"
 #include "app/app_fixture.h"
+#include "app/load_progress.h"
 #include "app/print_dialog.h"
 #include "app/tune_timer.h"
 #include "app/tune_period_dialog.h"
+#include "app/widgets/cut_text.h"
 #include "dialogs/white_point_location.h"
 #include "io/scale_dialog.h"
 #include "platform/message_service.h"
+#include "support/load_clock.h"
 #include "support/screen_set_to.h"
 #include "tools/cri/cri_export_dialog.h"
 #include "tools/cri/cri_report_selector.h"
@@ -344,6 +352,106 @@ TEST_F(EveryDialogOnScreen, ThePrintersPropertiesOpenOnTheAvailableAreaAndStayOn
         print->reject();
         AppTestSupport::processEvents();
     }
+}
+
+// What of the control the person does not see whole on the area: "" where
+// it lies whole on it, within each part of its dialog that holds it (a
+// scrolled view among them).
+std::string unseen(const QWidget& control, const QRect& area) {
+    const QRect at(control.mapToGlobal(QPoint()), control.size());
+    std::string off;
+    if (!area.contains(at)) off += " " + nameOf(control) + " at " + text(at) + " off the area;";
+    for (const QWidget* up = control.parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget())
+        if (const QRect in(up->mapToGlobal(QPoint()), up->size()); !in.contains(at))
+            off += " " + nameOf(control) + " at " + text(at) + " beyond " + nameOf(*up) + " at " + text(in) + ";";
+    return off;
+}
+
+// Whether the label is drawn as the program's one rule for a text wider
+// than its place draws it (app/widgets/cut_text.h): as a label of the text
+// it shows, at the same place, font and alignment, is drawn.
+bool drawnByTheRule(QLabel& label) {
+    QString shown, whole;
+    if (!CutText::texts(label, shown, whole)) return false;
+    QLabel same(shown);
+    same.setFont(label.font());
+    same.setAlignment(label.alignment());
+    same.setPalette(label.palette());
+    same.resize(label.size());
+    QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied), meant(drawn);
+    drawn.fill(Qt::transparent);
+    meant.fill(Qt::transparent);
+    label.render(&drawn);
+    same.render(&meant);
+    return drawn == meant;
+}
+
+// Mended faults: at 200 % on 1280 by 720, the progress of a load of a file
+// of a long name (Reading, then Loading the spectra of it) was put into a
+// scroll area as its screen's room fitted it, and the progress placed its
+// controls for its own size, not the view's: Cancel lay under the scroll
+// bar across, cut, and the label, centred, showed the name's middle
+// (":tra of < many_lamps_…_third_o"). The progress, fitted while the
+// load's rows arrive (only the load's own passes of events between them)
+// as it shows and as its label changes, lies on the area with its label,
+// bar and Cancel whole there; its label cut at its end with "…" where the
+// name is wider than the room, its text whole.
+TEST_F(EveryDialogOnScreen, TheLoadsProgressLiesOnTheAreaItsControlsWholeWhileTheRowsArrive) {
+    const QString name = QStringLiteral(
+        "many_lamps_measured_in_the_viewing_booth_of_the_second_floor_laboratory_on_the_third_of_january.txt");
+    ScreenSetTo screen;
+    TestSupport::LoadClock clock;
+    QProgressDialog* loading = nullptr;
+    LoadProgress::testHook() = [&loading](QProgressDialog& d, int) { loading = &d; };
+    for (const Desk& desk : kDesks) {
+        SCOPED_TRACE(desk.what);
+        screen.set(desk.screen, desk.available);
+        QWidget owner;
+        owner.setGeometry(desk.available);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        LoadProgress progress(&owner, QStringLiteral("Reading < %1 >…").arg(name), 0);
+        // Rows arrive until the state holds (a row each update's time; no
+        // event loop but the load's own), for 10 s at most.
+        int row = 0;
+        const auto rowsUntil = [&](const std::function<bool()>& state) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!state() && waited.elapsed() < 10000) {
+                clock.pass(LoadProgress::kUpdateEveryMs);
+                if (!progress.advance(++row)) return false;
+            }
+            return state();
+        };
+        ASSERT_TRUE(rowsUntil([&] { return loading && loading->isVisible(); })) << "the progress never showed";
+        std::string off;
+        const auto onArea = [&] {
+            off.clear();
+            if (!desk.available.contains(loading->frameGeometry()))
+                off += " the frame at " + text(loading->frameGeometry()) + ";";
+            auto* label = loading->findChild<QLabel*>();
+            auto* bar = loading->findChild<QProgressBar*>();
+            auto* cancel = loading->findChild<QPushButton*>();
+            if (!label || !bar || !cancel) return (off += " a control missing;"), false;
+            for (const QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(bar),
+                                     static_cast<QWidget*>(cancel)})
+                off += unseen(*w, desk.available);
+            if (!drawnByTheRule(*label)) off += " the label drawn whole past its place;";
+            return off.empty();
+        };
+        for (const char* step : {"reading", "loading its spectra"}) {
+            SCOPED_TRACE(step);
+            if (std::string(step) != "reading")
+                progress.next(QStringLiteral("Loading the spectra of < %1 >…").arg(name), 100000);
+            EXPECT_TRUE(rowsUntil(onArea)) << "of the area " << text(desk.available) << ":" << off;
+            QString shown, whole;
+            ASSERT_TRUE(CutText::texts(*loading->findChild<QLabel*>(), shown, whole));
+            EXPECT_EQ(whole, loading->labelText()) << "the label's text no longer whole";
+            if (desk.screen.width() < 1000) EXPECT_NE(shown, whole) << "the name no longer passes the room";
+        }
+        loading = nullptr;
+    }
+    LoadProgress::testHook() = nullptr;
 }
 
 // The order in which Tab reaches the dialog's controls.
