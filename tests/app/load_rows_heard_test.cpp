@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -36,6 +37,8 @@
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
+#include "support/orca_trail.h"
+#include "support/progress_marks.h"
 #include "support/x_focus.h"
 
 using namespace TestSupport;
@@ -86,13 +89,24 @@ protected:
         return joined(press.said, " ");
     }
 
+    // Where the test has come, told as it goes; and, where it failed, what
+    // the program's list then was and what Orca had done and said.
+    ProgressMarks marks;
+    struct SaidOnFailure {
+        std::function<std::string()> what;
+        ~SaidOnFailure() {
+            if (::testing::Test::HasFailure()) std::cout << what() << std::endl;
+        }
+    };
 };
 
 TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFocusedOneAfterLoadsOf12And50000Lamps) {
     ASSERT_TRUE(writeLampsFile(folder / "twelve.txt", 12));
     ASSERT_TRUE(writeLampsFile(folder / "many.txt", 50000));
+    marks.mark("Orca up, the program starting");
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     client.beforeEachCall([&] { program.drain(); });
+    const SaidOnFailure trail{[&] { return "What Orca did, by its log:\n" + orcaTrail(orca->log()); }};
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
@@ -104,6 +118,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         client.waitForObject(window, QStringLiteral("push button"), QStringLiteral("Load..."));
     ASSERT_TRUE(load);
     ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));  // the Open dialog's closing
+    marks.mark("CRI's list of lamps on the bus");
     const auto focusOn = [&](const AtspiObject& o) {
         return client.call(o, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type() ==
                    QDBusMessage::ReplyMessage &&
@@ -118,12 +133,16 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         ASSERT_TRUE(focusOn(*load)) << "Load... never took the keys";
         std::string why = openByDialog(client, *app, QString::fromLatin1(file));
         ASSERT_TRUE(why.empty()) << why;
+        marks.mark(std::string(file) + " chosen in the Open dialog, which closed");
         // The load done: every lamp listed, the last one shown.
         const std::vector<int> shown = rowsShownOnceAllCame(*lamps, rows);
-        ASSERT_FALSE(shown.empty()) << "the lamps never all came, or the last never showed";
+        ASSERT_FALSE(shown.empty()) << "the lamps never all came, or the last never showed: "
+                                    << tableInt(*lamps, "NRows") << " rows listed";
         ASSERT_GE(shown.size(), 3u) << "the list shows too few rows";
         ASSERT_TRUE(client.waitFor([&] { return (client.states(*load) & kFocused) != 0; }, 60s))
             << "the keys never came back to Load...";
+        marks.mark("every lamp listed, rows " + std::to_string(shown.front()) + "-" + std::to_string(shown.back()) +
+                   " shown, the keys on Load...");
 
         // The rows that could be read: those shown and the few above them,
         // under the heading.
@@ -192,6 +211,22 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             return std::vector<std::string>{};
         };
         const std::string onLoad = "[push button | Load...]", onBottom = "[table cell | " + bottom + "]";
+        // The list as the program then had it, where the test failed.
+        const SaidOnFailure state{[&] {
+            std::string rowsNow;
+            for (const int r : rowsShown(*lamps)) rowsNow += ' ' + std::to_string(r);
+            return std::string(file) + ": the list then held " + std::to_string(tableInt(*lamps, "NRows")) +
+                   " rows, showed" + rowsNow + " (at the reading" +
+                   [&] {
+                       std::string was;
+                       for (const int r : shown) was += ' ' + std::to_string(r);
+                       return was;
+                   }() +
+                   "), its current lamp " + selected() + "; Load... " +
+                   ((client.states(*load) & kFocused) ? "had" : "did not have") + " the keys, the X input focus was on \"" +
+                   focusedWindowTitle(desktop.display()) + "\", Orca's focus on " + orcaFocus(orca->log()) + " at " +
+                   ProgressMarks::timeOfDay();
+        }};
 
         // From Load...: its line, then each line before it up to the heading's.
         const std::vector<std::string> heard = read(
@@ -201,6 +236,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
                 return says(lines.back(), headingWords) || lines.size() > 3 * shown.size() + 6 ? nullptr : "KP_Home";
             });
         ASSERT_FALSE(heard.empty());
+        marks.mark("read from Load... to the heading in " + std::to_string(heard.size()) + " lines");
         EXPECT_TRUE(says(heard.front(), {"Load..."})) << "KP_8 read another line than Load...'s: " << heard.front();
         EXPECT_EQ(rowsIn(heard.front()), std::vector<int>{rows - 1}) << "KP_8 on Load... said: " << heard.front();
         ASSERT_TRUE(says(heard.back(), headingWords)) << "KP_7 never reached the heading: " << joined(heard);
@@ -226,6 +262,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             keysOnBottom, onBottom,
             [&](const std::vector<std::string>& lines) -> const char* { return lines.empty() ? "KP_Up" : nullptr; });
         ASSERT_EQ(focused.size(), 1u);
+        marks.mark("read the last lamp's line");
         EXPECT_EQ(focused.front(), heard.front()) << "KP_8 on the last lamp";
     }
     program.kill(SIGTERM);
