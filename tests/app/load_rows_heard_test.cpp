@@ -10,7 +10,9 @@
 // row the list shows is said once over those lines, and no other. With
 // the keys on the list (its current cell, the bottom row's), 8 reads the
 // same line. The rows shown are found on the bus from the cells' places
-// on the screen (LampsOnBus::rowsShown).
+// on the screen (LampsOnBus::rowsShown). Each reading begins once Orca
+// has presented all it was told (support/orca_queue.h), and a failure says
+// what Orca said and when (support/orca_trail.h) and where the test was.
 // Mended fault: the list's bottom edge named its bottom row, which Orca
 // reads up to and not including: the last lamp was never said ("Load...
 // TM-30-20 Rf: 100 Header value 4 100"), and with the keys on the last
@@ -36,6 +38,7 @@
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
+#include "support/orca_queue.h"
 #include "support/orca_reader.h"
 #include "support/orca_trail.h"
 #include "support/progress_marks.h"
@@ -92,6 +95,7 @@ protected:
     // Where the test has come, told as it goes; and, where it failed, what
     // the program's list then was and what Orca had done and said.
     ProgressMarks marks;
+    OrcaQueue orcaQueue;  // of Orca's log
     struct SaidOnFailure {
         std::function<std::string()> what;
         ~SaidOnFailure() {
@@ -170,8 +174,11 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
 
         // The keys given to an object (of Orca's name for it) and Orca's
         // focus moved there with them, from another object where it has
-        // them already: Orca has then taken in every event the program
-        // told before it.
+        // them already, and Orca done presenting the move and every other
+        // event it was told: it then answers the next key at once. (A key
+        // pressed while Orca still spoke of the move waited for its answer
+        // longer than Qt's bridge does on a loaded machine, and reached the
+        // program too, the same in each reading made anew.)
         const auto keysTo = [&](const AtspiObject& from, const std::string& fromName, const AtspiObject& to,
                                 const std::string& toName) {
             const auto move = [&](const AtspiObject& o, const std::string& name) {
@@ -183,6 +190,9 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             if (client.states(to) & kFocused) move(from, fromName);
             move(to, toName);
             EXPECT_TRUE(keysInWindow()) << "the X input focus is on " << focusedWindowTitle(desktop.display());
+            EXPECT_TRUE(client.waitFor([&] { return orcaQueue.caughtUp(orca->log()); }, 120s))
+                << "Orca never presented every event it was told: " << orcaQueue.queued() << " still queued"
+                << (orcaQueue.presenting() ? ", one being presented" : "");
         };
         // Reads with the keys on an object, from its line: Orca's lines for
         // the keys, pressed while `more` gives one. A reading is made anew
@@ -213,18 +223,16 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         const std::string onLoad = "[push button | Load...]", onBottom = "[table cell | " + bottom + "]";
         // The list as the program then had it, where the test failed.
         const SaidOnFailure state{[&] {
-            std::string rowsNow;
-            for (const int r : rowsShown(*lamps)) rowsNow += ' ' + std::to_string(r);
+            const auto listed = [](const std::vector<int>& rs) {
+                std::string out;
+                for (const int r : rs) out += ' ' + std::to_string(r);
+                return out;
+            };
             return std::string(file) + ": the list then held " + std::to_string(tableInt(*lamps, "NRows")) +
-                   " rows, showed" + rowsNow + " (at the reading" +
-                   [&] {
-                       std::string was;
-                       for (const int r : shown) was += ' ' + std::to_string(r);
-                       return was;
-                   }() +
+                   " rows and showed" + listed(rowsShown(*lamps)) + " (before the readings" + listed(shown) +
                    "), its current lamp " + selected() + "; Load... " +
                    ((client.states(*load) & kFocused) ? "had" : "did not have") + " the keys, the X input focus was on \"" +
-                   focusedWindowTitle(desktop.display()) + "\", Orca's focus on " + orcaFocus(orca->log()) + " at " +
+                   focusedWindowTitle(desktop.display()) + "\", Orca's on " + orcaFocus(orca->log()) + ", at " +
                    ProgressMarks::timeOfDay();
         }};
 
