@@ -10,7 +10,9 @@
 // row the list shows is said once over those lines, and no other. With
 // the keys on the list (its current cell, the bottom row's), 8 reads the
 // same line. The rows shown are found on the bus from the cells' places
-// on the screen (LampsOnBus::rowsShown).
+// on the screen (LampsOnBus::rowsShown). Each reading begins once Orca
+// has presented all it was told (support/orca_queue.h), and a failure says
+// what Orca said and when (support/orca_trail.h) and where the test was.
 // Mended fault: the list's bottom edge named its bottom row, which Orca
 // reads up to and not including: the last lamp was never said ("Load...
 // TM-30-20 Rf: 100 Header value 4 100"), and with the keys on the last
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -35,7 +38,10 @@
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
+#include "support/orca_queue.h"
 #include "support/orca_reader.h"
+#include "support/orca_trail.h"
+#include "support/progress_marks.h"
 #include "support/x_focus.h"
 
 using namespace TestSupport;
@@ -86,13 +92,25 @@ protected:
         return joined(press.said, " ");
     }
 
+    // Where the test has come, told as it goes; and, where it failed, what
+    // the program's list then was and what Orca had done and said.
+    ProgressMarks marks;
+    OrcaQueue orcaQueue;  // of Orca's log
+    struct SaidOnFailure {
+        std::function<std::string()> what;
+        ~SaidOnFailure() {
+            if (::testing::Test::HasFailure()) std::cout << what() << std::endl;
+        }
+    };
 };
 
 TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFocusedOneAfterLoadsOf12And50000Lamps) {
     ASSERT_TRUE(writeLampsFile(folder / "twelve.txt", 12));
     ASSERT_TRUE(writeLampsFile(folder / "many.txt", 50000));
+    marks.mark("Orca up, the program starting");
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     client.beforeEachCall([&] { program.drain(); });
+    const SaidOnFailure trail{[&] { return "What Orca did, by its log:\n" + orcaTrail(orca->log()); }};
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
@@ -104,6 +122,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         client.waitForObject(window, QStringLiteral("push button"), QStringLiteral("Load..."));
     ASSERT_TRUE(load);
     ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));  // the Open dialog's closing
+    marks.mark("CRI's list of lamps on the bus");
     const auto focusOn = [&](const AtspiObject& o) {
         return client.call(o, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type() ==
                    QDBusMessage::ReplyMessage &&
@@ -118,12 +137,16 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         ASSERT_TRUE(focusOn(*load)) << "Load... never took the keys";
         std::string why = openByDialog(client, *app, QString::fromLatin1(file));
         ASSERT_TRUE(why.empty()) << why;
+        marks.mark(std::string(file) + " chosen in the Open dialog, which closed");
         // The load done: every lamp listed, the last one shown.
         const std::vector<int> shown = rowsShownOnceAllCame(*lamps, rows);
-        ASSERT_FALSE(shown.empty()) << "the lamps never all came, or the last never showed";
+        ASSERT_FALSE(shown.empty()) << "the lamps never all came, or the last never showed: "
+                                    << tableInt(*lamps, "NRows") << " rows listed";
         ASSERT_GE(shown.size(), 3u) << "the list shows too few rows";
         ASSERT_TRUE(client.waitFor([&] { return (client.states(*load) & kFocused) != 0; }, 60s))
             << "the keys never came back to Load...";
+        marks.mark("every lamp listed, rows " + std::to_string(shown.front()) + "-" + std::to_string(shown.back()) +
+                   " shown, the keys on Load...");
 
         // The rows that could be read: those shown and the few above them,
         // under the heading.
@@ -151,8 +174,11 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
 
         // The keys given to an object (of Orca's name for it) and Orca's
         // focus moved there with them, from another object where it has
-        // them already: Orca has then taken in every event the program
-        // told before it.
+        // them already, and Orca done presenting the move and every other
+        // event it was told: it then answers the next key at once. (A key
+        // pressed while Orca still spoke of the move waited for its answer
+        // longer than Qt's bridge does on a loaded machine, and reached the
+        // program too, the same in each reading made anew.)
         const auto keysTo = [&](const AtspiObject& from, const std::string& fromName, const AtspiObject& to,
                                 const std::string& toName) {
             const auto move = [&](const AtspiObject& o, const std::string& name) {
@@ -164,6 +190,9 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             if (client.states(to) & kFocused) move(from, fromName);
             move(to, toName);
             EXPECT_TRUE(keysInWindow()) << "the X input focus is on " << focusedWindowTitle(desktop.display());
+            EXPECT_TRUE(client.waitFor([&] { return orcaQueue.caughtUp(orca->log()); }, 120s))
+                << "Orca never presented every event it was told: " << orcaQueue.queued() << " still queued"
+                << (orcaQueue.presenting() ? ", one being presented" : "");
         };
         // Reads with the keys on an object, from its line: Orca's lines for
         // the keys, pressed while `more` gives one. A reading is made anew
@@ -192,6 +221,20 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             return std::vector<std::string>{};
         };
         const std::string onLoad = "[push button | Load...]", onBottom = "[table cell | " + bottom + "]";
+        // The list as the program then had it, where the test failed.
+        const SaidOnFailure state{[&] {
+            const auto listed = [](const std::vector<int>& rs) {
+                std::string out;
+                for (const int r : rs) out += ' ' + std::to_string(r);
+                return out;
+            };
+            return std::string(file) + ": the list then held " + std::to_string(tableInt(*lamps, "NRows")) +
+                   " rows and showed" + listed(rowsShown(*lamps)) + " (before the readings" + listed(shown) +
+                   "), its current lamp " + selected() + "; Load... " +
+                   ((client.states(*load) & kFocused) ? "had" : "did not have") + " the keys, the X input focus was on \"" +
+                   focusedWindowTitle(desktop.display()) + "\", Orca's on " + orcaFocus(orca->log()) + ", at " +
+                   ProgressMarks::timeOfDay();
+        }};
 
         // From Load...: its line, then each line before it up to the heading's.
         const std::vector<std::string> heard = read(
@@ -201,6 +244,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
                 return says(lines.back(), headingWords) || lines.size() > 3 * shown.size() + 6 ? nullptr : "KP_Home";
             });
         ASSERT_FALSE(heard.empty());
+        marks.mark("read from Load... to the heading in " + std::to_string(heard.size()) + " lines");
         EXPECT_TRUE(says(heard.front(), {"Load..."})) << "KP_8 read another line than Load...'s: " << heard.front();
         EXPECT_EQ(rowsIn(heard.front()), std::vector<int>{rows - 1}) << "KP_8 on Load... said: " << heard.front();
         ASSERT_TRUE(says(heard.back(), headingWords)) << "KP_7 never reached the heading: " << joined(heard);
@@ -226,6 +270,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             keysOnBottom, onBottom,
             [&](const std::vector<std::string>& lines) -> const char* { return lines.empty() ? "KP_Up" : nullptr; });
         ASSERT_EQ(focused.size(), 1u);
+        marks.mark("read the last lamp's line");
         EXPECT_EQ(focused.front(), heard.front()) << "KP_8 on the last lamp";
     }
     program.kill(SIGTERM);
