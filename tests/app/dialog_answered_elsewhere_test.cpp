@@ -151,4 +151,62 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
     }
 }
 
+// The window manager framing the dialog at the place the window was last
+// reported at (its title bar above the screen), the place the program then
+// asked never come to it, reported as Qt's X11 platform reports it: the
+// platform window's geometry set, and no report delivered, its last being
+// that place (under openbox a window framed at the place it was made at
+// came as a resize alone). The widget's copy keeps the place asked, on the
+// screen; once the answer is due the dialog is fitted from where its window
+// is, and asked there even where the widget's copy has the place already.
+TEST(DialogAnsweredElsewhere, ADialogFramedWhereItLastWasWithNoMoveReportedIsFittedOnceDue) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const QMargins frame(1, 20, 1, 5);
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        return frame;
+    });
+    struct Unreport {
+        ~Unreport() { Screens::setFrameReport({}); }
+    } unreport;
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QListView);
+    DialogOnScreen::keep(dialog);
+    dialog.resize(500, 300);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    queuedFitsRun(dialog);
+    QWindow* window = dialog.windowHandle();
+    ASSERT_TRUE(window && window->handle());
+    auto* answerDue = dialog.findChild<QTimer*>(QStringLiteral("answerDue"));
+    ASSERT_TRUE(answerDue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerDue->isActive(); }, 20000));
+    // Reported at the screen's corner, its frame's top above the screen:
+    // fitted, the ask's answer held back.
+    const QRect corner(QPoint(0, 0), dialog.size());
+    reportedAt(*window, corner);
+    ASSERT_TRUE(DialogOnScreen::refit(dialog));
+    queuedFitsRun(dialog);
+    ASSERT_TRUE(answerDue->isActive()) << "no place asked: " << text(dialog.geometry());
+    const QRect asked = dialog.geometry();
+    ASSERT_TRUE(QRect(0, 0, 1024, 768).contains(asked.marginsAdded(frame))) << text(asked);
+    unanswered(*window);
+    // Framed where it was: the platform's geometry that place again, with
+    // nothing reported (nothing changed since the last report).
+    window->handle()->QPlatformWindow::setGeometry(corner);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_EQ(window->geometry(), corner);
+    ASSERT_EQ(dialog.geometry(), asked) << "the widget's copy followed the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerDue->isActive(); }, 20000));
+    queuedFitsRun(dialog);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QWindowSystemInterface::flushWindowSystemEvents();
+        return QRect(0, 0, 1024, 768).contains(window->geometry().marginsAdded(frame));
+    }, 20000)) << "the frame stays at " << text(window->geometry().marginsAdded(frame));
+}
+
 }  // namespace
