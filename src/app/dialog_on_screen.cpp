@@ -279,6 +279,19 @@ private:
 
     QScreen* screen() const { return dialog_.screen(); }
 
+    // Where the window system last reported the dialog: its window's place
+    // and size. The widget's copy of the place moves only with a move
+    // reported, and on X11 a report can put the window elsewhere with none:
+    // openbox framed a dialog at the place it was made at (0,0), the place
+    // the program had asked not yet come to it, and Qt reported the window
+    // there as a resize alone, its last report being that place; the
+    // widget's copy kept the place asked, on the screen, while the frame lay
+    // at -1,-20, its title bar above the screen.
+    QRect reported() const {
+        const QWindow* window = dialog_.windowHandle();
+        return window ? window->geometry() : dialog_.geometry();
+    }
+
     // Whether the frame's top (its title bar) lies above the screen's area.
     bool titleBarAbove() const {
         const QScreen* s = screen();
@@ -290,7 +303,7 @@ private:
     // the window manager made the frame leaves smaller than the dialog.
     bool within() const {
         const QScreen* s = screen();
-        return !s || s->availableGeometry().contains(dialog_.geometry().marginsAdded(frameMargins()));
+        return !s || s->availableGeometry().contains(reported().marginsAdded(frameMargins()));
     }
 
     // Refits as the screen's size or available area changes (a mode set
@@ -371,7 +384,7 @@ void OnScreen::fit(bool changed) {
     const QSize size = dialog_.layout()
                            ? dialog_.size().boundedTo(room).expandedTo(LeastSizeRoom::fitWithin(dialog_, room))
                            : ContentScrollRoom::fitWithin(dialog_, room);
-    const QPoint at = WindowGeometry::place(dialog_);
+    const QPoint at = WindowGeometry::awaitedPlace(dialog_).value_or(reported().topLeft());
     const QRect outer(at - QPoint(margins.left(), margins.top()), size.grownBy(margins));
     const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
     const QRect fitted(to, size);

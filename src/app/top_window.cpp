@@ -31,6 +31,7 @@
 #include "platform/busy_work.h"
 #include "platform/message_service.h"
 #include "platform/completion_keys.h"
+#include "platform/server_place.h"
 #include "platform/refused_drops.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -276,6 +277,9 @@ TopWindow::TopWindow()
     // A text box's list of completions leaves the keys, and an input method
     // its box, with the box.
     CompletionKeys::install();
+    // Every window's place as the X server holds it, where a window manager
+    // framing it moved it past the toolkit's reading.
+    ServerPlace::install();
     // The display white-point functions write into WP_LumCCT.
     WhitePoint::setLauncherLabel([label = QPointer<QLabel>(WP_LumCCT)] { return label.data(); });
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace WindowGeometry {
 
@@ -52,14 +53,17 @@ inline void noteMove(QWidget& w, const QEvent& move) {
 // was seen: later moves are the person's.
 inline void answered(QWidget& w) { w.setProperty(Asked::kPlace, QVariant()); }
 
-// Where a window is: its reported place, or the place asked for it while
-// the window system has not yet answered.
-inline QPoint place(const QWidget& w) {
+// The place asked for a shown window while its answer is not yet due.
+inline std::optional<QPoint> awaitedPlace(const QWidget& w) {
     const QVariant asked = w.property(Asked::kPlace);
     if (asked.isValid() && Asked::nowMs() - w.property(Asked::kAt).toLongLong() < kPlaceAnswerMs)
         return asked.toPoint();
-    return w.geometry().topLeft();
+    return std::nullopt;
 }
+
+// Where a window is: its reported place, or the place asked for it while
+// the window system has not yet answered.
+inline QPoint place(const QWidget& w) { return awaitedPlace(w).value_or(w.geometry().topLeft()); }
 
 inline void setLeft(QWidget& w, int left) {
     QRect g = w.geometry();

@@ -7,7 +7,9 @@
 //   after the ask: under icewm every dialog dragged half off the screen's
 //   edge within that time came back);
 // - the answer itself (the first report once framed), off the screen, is
-//   fitted again once due, also after a move of the dialog's own code.
+//   fitted again once due, also after a move of the dialog's own code;
+// - a window framed where it last was, with no move reported (the widget's
+//   copy keeping the place asked), is fitted from its window's place.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +69,34 @@ void reportedAt(QWindow& window, const QRect& g) {
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+// The frame the test reports for its windows, the platform's again at the end.
+struct FrameReport {
+    explicit FrameReport(std::function<std::optional<QMargins>(const QWidget&)> report) {
+        Screens::setFrameReport(std::move(report));
+    }
+    ~FrameReport() { Screens::setFrameReport({}); }
+};
+
+// A dialog of a list, kept on its screen, shown 500 wide and as tall as
+// given, its first fits run: its window, and the timer of the answer due.
+struct Shown {
+    QWindow* window = nullptr;
+    QTimer* answerDue = nullptr;
+};
+void keepAndShow(QDialog& dialog, int height, Shown& shown) {
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QListView);
+    DialogOnScreen::keep(dialog);
+    dialog.resize(500, height);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    queuedFitsRun(dialog);
+    shown.window = dialog.windowHandle();
+    ASSERT_TRUE(shown.window && shown.window->handle());
+    shown.answerDue = dialog.findChild<QTimer*>(QStringLiteral("answerDue"));
+    ASSERT_TRUE(shown.answerDue);
+}
+
 TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheScreenIsFittedAgain) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
@@ -75,13 +106,10 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
     // top is asked below.
     const QMargins frame(2, 10, 2, 2);
     bool framing = false;  // the window manager making the frame: none whole yet
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+    const FrameReport report([&](const QWidget& w) -> std::optional<QMargins> {
         if (!w.isVisible() || framing) return std::nullopt;
         return frame;
     });
-    struct Unreport {
-        ~Unreport() { Screens::setFrameReport({}); }
-    } unreport;
     struct Case {
         const char* what;
         int height;        // the dialog's
@@ -91,17 +119,10 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
                           Case{"answered off the screen (as tall as it)", 768 - 12, false}}) {
         SCOPED_TRACE(c.what);
         QDialog dialog;
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QListView);
-        DialogOnScreen::keep(dialog);
-        dialog.resize(500, c.height);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        queuedFitsRun(dialog);
-        QWindow* window = dialog.windowHandle();
-        ASSERT_TRUE(window && window->handle());
-        auto* answerDue = dialog.findChild<QTimer*>(QStringLiteral("answerDue"));
-        ASSERT_TRUE(answerDue);
+        Shown shown;
+        ASSERT_NO_FATAL_FAILURE(keepAndShow(dialog, c.height, shown));
+        QWindow* window = shown.window;
+        QTimer* answerDue = shown.answerDue;
         // Its first place answered, put by the window manager with its
         // title bar above the screen, then fitted (its own code grew it):
         // asked at 10, answered 20 lower.
@@ -149,6 +170,54 @@ TEST(DialogAnsweredElsewhere, APersonsMoveAfterTheAnswerStaysAndAnAnswerOffTheSc
                 << "the answer off the screen was never fitted again: " << text(dialog.geometry());
         }
     }
+}
+
+// The window manager framing the dialog at the place the window was last
+// reported at (its title bar above the screen), the place the program then
+// asked never come to it, reported as Qt's X11 platform reports it: the
+// platform window's geometry set, and no report delivered, its last being
+// that place (under openbox a window framed at the place it was made at
+// came as a resize alone). The widget's copy keeps the place asked, on the
+// screen; once the answer is due the dialog is fitted from where its window
+// is, and asked there even where the widget's copy has the place already.
+TEST(DialogAnsweredElsewhere, ADialogFramedWhereItLastWasWithNoMoveReportedIsFittedOnceDue) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const QMargins frame(1, 20, 1, 5);
+    const FrameReport report([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        return frame;
+    });
+    QDialog dialog;
+    Shown shown;
+    ASSERT_NO_FATAL_FAILURE(keepAndShow(dialog, 300, shown));
+    QWindow* window = shown.window;
+    QTimer* answerDue = shown.answerDue;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerDue->isActive(); }, 20000));
+    // Reported at the screen's corner, its frame's top above the screen:
+    // fitted, the ask's answer held back.
+    const QRect corner(QPoint(0, 0), dialog.size());
+    reportedAt(*window, corner);
+    ASSERT_TRUE(DialogOnScreen::refit(dialog));
+    queuedFitsRun(dialog);
+    ASSERT_TRUE(answerDue->isActive()) << "no place asked: " << text(dialog.geometry());
+    const QRect asked = dialog.geometry();
+    ASSERT_TRUE(QRect(0, 0, 1024, 768).contains(asked.marginsAdded(frame))) << text(asked);
+    unanswered(*window);
+    // Framed where it was: the platform's geometry that place again, with
+    // nothing reported (nothing changed since the last report).
+    window->handle()->QPlatformWindow::setGeometry(corner);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_EQ(window->geometry(), corner);
+    ASSERT_EQ(dialog.geometry(), asked) << "the widget's copy followed the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerDue->isActive(); }, 20000));
+    queuedFitsRun(dialog);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QWindowSystemInterface::flushWindowSystemEvents();
+        return QRect(0, 0, 1024, 768).contains(window->geometry().marginsAdded(frame));
+    }, 20000)) << "the frame stays at " << text(window->geometry().marginsAdded(frame));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/program_on_bus.h"
 #include "support/desktop_keymap.h"
 #include "support/strut_dock.h"
+#include "support/x_client.h"
 
 using namespace TestSupport;
 
@@ -195,6 +197,98 @@ TEST_F(DialogsOnDesktop, ThePrintersPropertiesOpenOnTheWorkAreaAt200PercentAbove
         keys("Escape");
         return waitForGone(*print, 3s);
     }, 60s)) << "Escape did not close the Properties and the print dialog";
+    EXPECT_TRUE(answers());
+}
+
+// What the X server has of the dialog in front: its client window (the
+// window manager's active one) and the frame round it, in pixels.
+struct ServerFrame {
+    xcb_window_t client = XCB_NONE;
+    xcb_window_t frame = XCB_NONE;
+    QRect at;  // the frame's place and size on the root
+};
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+std::optional<ServerFrame> serverFrame(XClient& x) {
+    xcb_connection_t* c = x.connection();
+    const Owned<xcb_get_property_reply_t> active(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, x.root(), x.atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!active || xcb_get_property_value_length(active.get()) != 4) return std::nullopt;
+    ServerFrame f;
+    f.client = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+    const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, f.client), nullptr), &std::free);
+    if (!tree || tree->parent == tree->root) return std::nullopt;
+    f.frame = tree->parent;
+    const Owned<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, f.frame), nullptr), &std::free);
+    if (!g) return std::nullopt;
+    f.at = QRect(g->x, g->y, g->width, g->height);
+    return f;
+}
+
+// Mended fault: under a machine loaded far past its cores, openbox framed a
+// dialog while the program read its place (its frame first 1 by 1 at the
+// screen's corner, then moved to its place with nothing told the window),
+// and the program held the dialog at that corner, its frame at -1,-20,
+// while the server had it where asked. The frame moved so here, behind the
+// program's back, then shown anew (exposed, as a frame mapped at its place
+// exposes its window): the program then has the dialog where the server
+// has it.
+TEST_F(DialogsOnDesktop, ADialogWhoseFrameTheWindowManagerMovedUntoldIsWhereTheServerHasItOnceShownAnew) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1024, .height = 768}}));
+    if (IsSkipped()) return;
+    const std::optional<AtspiObject> menu =
+        client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Instrument info..."));
+    ASSERT_TRUE(menu) << "no menu item";
+    (void)client_->pressAsync(*menu);
+    const std::optional<AtspiObject> dialog = dialogShown();
+    ASSERT_TRUE(dialog) << "the dialog never showed";
+    XClient x(desktop_->display());
+    ASSERT_TRUE(x.connected());
+    // Framed, and where the program has it.
+    std::optional<ServerFrame> framed;
+    ASSERT_TRUE(client_->waitFor([&] {
+        framed = serverFrame(x);
+        return framed && place("dialog") == framed->at;
+    }, 60s)) << "the dialog never stood framed where the program has it: the server "
+             << (framed ? text(framed->at) : std::string("has no frame")) << ", the program "
+             << text(place("dialog").value_or(QRect()));
+    // Moved towards the screen's middle, wholly on the screen still.
+    const QRect screen(0, 0, 1024, 768);
+    const QPoint by(framed->at.center().x() < screen.center().x() ? 40 : -40,
+                    framed->at.center().y() < screen.center().y() ? 30 : -30);
+    const QRect moved = framed->at.translated(by);
+    ASSERT_TRUE(screen.contains(moved)) << text(moved);
+    // Moved by the server at once, not asked of the window manager (who
+    // would tell the window): the frame taken out of its redirection while
+    // it moves.
+    const uint32_t unredirected[] = {1}, redirected[] = {0};
+    xcb_change_window_attributes(x.connection(), framed->frame, XCB_CW_OVERRIDE_REDIRECT, unredirected);
+    const uint32_t to[] = {uint32_t(moved.x()), uint32_t(moved.y())};
+    xcb_configure_window(x.connection(), framed->frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to);
+    xcb_change_window_attributes(x.connection(), framed->frame, XCB_CW_OVERRIDE_REDIRECT, redirected);
+    const std::optional<ServerFrame> there = serverFrame(x);  // a round trip: the move done
+    ASSERT_TRUE(there && there->at == moved) << "the frame did not move: "
+                                             << (there ? text(there->at) : std::string("none"));
+    // Shown anew: covered by a window of the test's own, then bared.
+    const xcb_window_t cover = xcb_generate_id(x.connection());
+    const uint32_t values[] = {1};
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x.connection())).data;
+    xcb_create_window(x.connection(), XCB_COPY_FROM_PARENT, cover, x.root(), int16_t(moved.x()), int16_t(moved.y()),
+                      uint16_t(moved.width()), uint16_t(moved.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      root->root_visual, XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(x.connection(), cover);
+    (void)serverFrame(x);
+    xcb_destroy_window(x.connection(), cover);
+    xcb_flush(x.connection());
+    std::optional<QRect> held;
+    EXPECT_TRUE(client_->waitFor([&] { return (held = place("dialog")) == moved; }, 30s))
+        << "the server has the frame at " << text(moved) << ", the program at " << text(held.value_or(QRect()));
+    EXPECT_TRUE(client_->waitFor([&] {
+        keys("Escape");
+        return waitForGone(*dialog, 3s);
+    }, 60s)) << "Escape did not close the dialog";
     EXPECT_TRUE(answers());
 }
 
