@@ -63,7 +63,9 @@ inline std::string linesNamed(const std::string& path, const std::vector<std::st
 }
 
 // The fields of a /proc stat line after its command's closing parenthesis:
-// [0] the state, [11] and [12] the user and system time in clock ticks.
+// [0] the state, [2] the process group, [3] the session, [4] the terminal,
+// [5] the terminal's foreground group, [11] and [12] the user and system
+// time in clock ticks.
 inline std::vector<std::string> statFields(const std::string& stat) {
     std::vector<std::string> fields;
     const std::size_t close = stat.rfind(')');
@@ -87,7 +89,14 @@ inline std::string factsOf(pid_t pid) {
     const std::string proc = "/proc/" + std::to_string(pid);
     std::string said = linesNamed(proc + "/status", {"State", "SigPnd", "ShdPnd", "SigBlk", "SigIgn", "SigCgt",
                                                      "voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"});
-    said += "  processor time used: " + ticksAsSeconds(statFields(readWhole(proc + "/stat"))) + "\n";
+    const std::vector<std::string> stat = statFields(readWhole(proc + "/stat"));
+    said += "  processor time used: " + ticksAsSeconds(stat) + "\n";
+    // A job of a terminal that is not in its foreground is stopped as it
+    // reads or writes there (SIGTTIN, SIGTTOU), as its whole group is by a
+    // stop sent to the group.
+    if (stat.size() > 5)
+        said += "  process group " + stat[2] + ", session " + stat[3] + ", terminal " + stat[4] +
+                " (its foreground group " + stat[5] + ")\n";
     std::vector<std::string> tasks;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error))
