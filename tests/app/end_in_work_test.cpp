@@ -207,12 +207,14 @@ TEST(EndInWork, AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero) {
                                           "VELQUOR_PROBE_SIGNAL_AT=load", "VELQUOR_PROBE_SIGNAL=" + e.signal,
                                           "VELQUOR_PROBE_SIGNAL_LABEL=" + w.label,
                                           "VELQUOR_PROBE_SIGNAL_STEP=" + std::to_string(w.step)}});
-            // Where the work never came to the step that asks the end, the
-            // program's state and its threads' stacks as they were then
-            // (held_end.h): a run that then does not end by its own quit
-            // either says where the work stood, not only where the quit did.
+            // Where the work never came to the step that asks the end, when
+            // each line came, the program's state and its threads' stacks as
+            // they were then (held_end.h): a run that then does not end by
+            // its own quit either says where the work stood, not only where
+            // the quit did.
             const bool asked = run.waitForLine("SIGNAL load", 120s);
-            const std::string stood = asked ? std::string() : TestSupport::whyNotEnded(run.pid(), -1);
+            const std::string stood =
+                asked ? std::string() : run.timeline() + "\n" + TestSupport::whyNotEnded(run.pid(), -1);
             if (!asked) run.closeInput();  // the probe's own quit
             ASSERT_TRUE(run.end(120s)) << stood << run.output();
             const std::string& said = run.output();

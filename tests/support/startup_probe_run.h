@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -106,6 +107,7 @@ public:
         const bool limited = options.fileSizeLimit.has_value();
         const std::vector<int> ignored = options.ignoredSignals;
         const pid_t test = ::getpid();
+        started_ = std::chrono::steady_clock::now();
         pid_ = ::fork();
         if (pid_ == 0) {
             // Only async-signal-safe calls between fork and exec.
@@ -159,6 +161,7 @@ public:
             if (left.count() <= 0) break;
             readSome(int(left.count()));
         }
+        drain();  // what came while this thread was held past the time
         return hasLine(line);
     }
 
@@ -172,6 +175,7 @@ public:
             if (left.count() <= 0) break;
             readSome(int(left.count()));
         }
+        drain();  // what came while this thread was held past the time
         return linesSaid(line) >= times;
     }
 
@@ -234,7 +238,9 @@ public:
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 inTime = false;
-                text_ += "\n*** not ended within " + std::to_string(within.count()) + " s: " + whyNotEnded(pid_, output_);
+                drain();
+                text_ += "\n*** not ended within " + std::to_string(within.count()) + " s (" + timeline() +
+                         "): " + whyNotEnded(pid_, output_);
                 ::kill(pid_, SIGKILL);
                 break;
             }
@@ -249,6 +255,23 @@ public:
     }
 
     const std::string& output() const { return text_; }
+    // When each line of the output came, in seconds from the start, as
+    // "<seconds> <line's beginning>" separated by "; ": where a run stood
+    // when it stopped answering, and whether its lines came late together
+    // (this thread held) or not at all (the program held).
+    std::string timeline() const {
+        std::string said;
+        std::size_t from = 0;
+        for (std::size_t end; (end = text_.find('\n', from)) != std::string::npos; from = end + 1) {
+            const auto came = std::find_if(arrivals_.begin(), arrivals_.end(),
+                                           [end](const auto& a) { return a.first > end; });
+            char at[32];
+            std::snprintf(at, sizeof at, "%.2f ", came == arrivals_.end() ? -1.0 : came->second);
+            if (!said.empty()) said += "; ";
+            said += at + text_.substr(from, std::min<std::size_t>(end - from, 40));
+        }
+        return said.empty() ? "no line came" : "its lines came at " + said;
+    }
     int signal() const { return signal_; }      // the signal that ended it, else 0
     pid_t pid() const { return pid_; }
     int exitCode() const { return exitCode_; }  // -1 unless it exited
@@ -274,6 +297,8 @@ private:
             return;
         }
         text_.append(buffer, std::size_t(n));
+        arrivals_.emplace_back(text_.size(),
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
     }
     void closeAll() {
         closeInput();
@@ -288,6 +313,8 @@ private:
     int signal_ = 0;
     int exitCode_ = -1;
     std::string text_;
+    std::chrono::steady_clock::time_point started_{};
+    std::vector<std::pair<std::size_t, double>> arrivals_;  // the output's length after each read, and its time
 };
 
 }  // namespace TestSupport
