@@ -187,5 +187,5 @@ void LoadProgress::next(const QString& label, int total) {
     offset_ += batch_;
     batch_ = std::max(total, 0);
     dialog_.setMaximum(std::max(offset_ + batch_, 1));
-    dialog_.setLabelText(label);
+    dialog_.setLabelWithin(label);
 }

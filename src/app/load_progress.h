@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/room_bound_progress.h"
 #include "platform/busy_work.h"
 #include "platform/held_input.h"
 #include "platform/message_service.h"
@@ -92,7 +93,7 @@ private:
     // The load holds the program's one busy guard: nothing let in between
     // its steps starts another load, import or save.
     BusyWork::Scope busy_;
-    QProgressDialog dialog_;
+    RoomBoundProgress dialog_;
     // Readings of now().
     qint64 started_ = 0;
     qint64 pausedMs_ = 0;      // the time under dialogs that have closed

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -450,6 +452,86 @@ TEST_F(EveryDialogOnScreen, TheLoadsProgressLiesOnTheAreaItsControlsWholeWhileTh
             if (desk.screen.width() < 1000) EXPECT_NE(shown, whole) << "the name no longer passes the room";
         }
         loading = nullptr;
+    }
+    LoadProgress::testHook() = nullptr;
+}
+
+// Mended fault: the toolkit grows its progress to the size its label asks
+// as it shows and as its label changes, at once and where it stands. At
+// 200 % on 1280 by 720 the progress of a file of a long name was mapped
+// 1680 px wide at 0,258 and only fitted after, and each new name of a
+// drop's files grew it past the screen again (846 px wide at 222,136 on
+// the 640 by 360 measured) until the next fit. At every size and place it
+// takes, from before it shows, through names long and short, it lies on
+// the area.
+TEST_F(EveryDialogOnScreen, TheLoadsProgressNeverPassesTheAreaAsItShowsOrItsNameChanges) {
+    const QString name = QStringLiteral(
+        "many_lamps_measured_in_the_viewing_booth_of_the_second_floor_laboratory_on_the_third_of_january.txt");
+    // Each size and place the dialog took past the area once the window
+    // system shows it: as it is mapped, and as it is moved or resized after.
+    struct PastTheArea : QObject {
+        QPointer<QProgressDialog> dialog;
+        QRect area;
+        std::vector<std::string> seen;
+        void watch(QProgressDialog& d) {
+            dialog = &d;
+            d.installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (!dialog) return false;
+            // The window made as it shows: its showing by the window system watched.
+            if (watched == dialog && event->type() == QEvent::Show && dialog->windowHandle())
+                dialog->windowHandle()->installEventFilter(this);
+            const bool mapped = dialog->windowHandle() && dialog->windowHandle()->isVisible();
+            const QEvent::Type t = event->type();
+            const bool changed = t == QEvent::Resize || t == QEvent::Move || t == QEvent::Expose;
+            if (changed && mapped && !area.contains(dialog->frameGeometry()))
+                seen.push_back(text(dialog->frameGeometry()) + (t == QEvent::Expose ? " shown" : ""));
+            return false;
+        }
+    };
+    ScreenSetTo screen;
+    TestSupport::LoadClock clock;
+    PastTheArea past;
+    QProgressDialog* loading = nullptr;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int) {
+        if (!loading) past.watch(d);
+        loading = &d;
+    };
+    for (const Desk& desk : kDesks) {
+        SCOPED_TRACE(desk.what);
+        screen.set(desk.screen, desk.available);
+        past.area = desk.available;
+        past.seen.clear();
+        QWidget owner;
+        owner.setGeometry(desk.available);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        for (const bool longFirst : {true, false}) {
+            SCOPED_TRACE(longFirst ? "shown with the long name" : "shown with a short name");
+            loading = nullptr;
+            LoadProgress progress(&owner, QStringLiteral("Reading < %1 >…").arg(longFirst ? name : "a.txt"), 0);
+            int row = 0;
+            const auto rows = [&](int n) {
+                for (int i = 0; i < n; ++i) {
+                    clock.pass(LoadProgress::kUpdateEveryMs);
+                    progress.advance(++row);
+                }
+            };
+            for (int i = 0; i < 500 && !(loading && loading->isVisible()); ++i) rows(1);
+            ASSERT_TRUE(loading && loading->isVisible()) << "the progress never showed";
+            rows(3);
+            for (int f = 0; f < 3; ++f) {
+                progress.next(QStringLiteral("Loading the spectra of < %1%2 >…").arg(name).arg(f), 100);
+                rows(3);
+                progress.next(QStringLiteral("Reading < b%1.txt >…").arg(f), 0);
+                rows(3);
+            }
+            std::string seen;
+            for (const std::string& s : past.seen) seen += " " + s + ";";
+            EXPECT_TRUE(past.seen.empty()) << "past the area " << text(desk.available) << ":" << seen;
+            past.seen.clear();
+        }
     }
     LoadProgress::testHook() = nullptr;
 }
