@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/pictures.h"
+#include "app/widgets/toolbar_keys.h"
 
 namespace {
 
@@ -61,4 +62,6 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
         item("ToolButtonWhiteness", "Whiteness", S::ToggleButton, true, icon(&Pictures::Whiteness_Icon));
     ToolSep3 = item("ToolSep3", "Untitled", S::Separator, true, {});
     ToolButtonHelp = item("ToolButtonHelp", "Help", S::PushButton, true, icon(&Pictures::Help_Icon));
+    // One Tab stop, its buttons and "»" reached by the arrow keys.
+    new ToolbarKeys(*this);
 }

@@ -2,7 +2,8 @@
 // member named after it. The launcher handles its events: ToolbarMain_Open,
 // Action (a press on a button) and DropDownMenuAction (a choice in a menu).
 // Where the launcher is too narrow for them all (a large desktop font), the
-// framework's "»" button, "More tools", shows the rest.
+// framework's "»" button, "More tools", shows the rest. The keys reach it
+// as one Tab stop (app/widgets/toolbar_keys.h).
 #pragma once
 #include <QToolBar>
 #include <vector>

@@ -261,6 +261,8 @@ TopWindow::TopWindow()
     WP_LumCCT->setStyleSheet(QStringLiteral("color: #00BF00;"));
     WP_LumCCT->setAlignment(Qt::AlignCenter);
     WP_LumCCT->setGeometry(857, 12, 76, 48);
+    // The keys go as the eye reads: the toolbar, the instrument list, then Info beside it.
+    setTabOrder(InstrumentList, InfoButton);
 
     const int height = menuBar()->sizeHint().height() + ToolbarMain->sizeHint().height() + kContentHeight;
     setFixedSize(kWidth, height);

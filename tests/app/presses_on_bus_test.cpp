@@ -112,7 +112,7 @@ protected:
 TEST_F(PressesOnBus, TheLaunchersToggleOpensAndClosesItsToolAsItsClickDoes) {
     ASSERT_NO_FATAL_FAILURE(start());
     const AtspiObject munsell = firstOf(launcher_, [&](const AtspiObject& o) {
-        return client_->name(o) == QLatin1String("Munsell") && client_->roleName(o).contains(QLatin1String("button"));
+        return client_->name(o) == QLatin1String("Munsell") && client_->roleName(o) == QLatin1String("check box");
     });
     ASSERT_FALSE(munsell.isNull()) << "no Munsell button on the launcher's toolbar";
     ASSERT_TRUE(shownWindow(QStringLiteral("Munsell")).isNull());
@@ -132,7 +132,7 @@ TEST_F(PressesOnBus, TheLaunchersToggleOpensAndClosesItsToolAsItsClickDoes) {
 TEST_F(PressesOnBus, ACheckBoxsToggleIsUndoneByItsWindowsUndoAsItsClickIs) {
     ASSERT_NO_FATAL_FAILURE(start());
     const AtspiObject density = firstOf(launcher_, [&](const AtspiObject& o) {
-        return client_->name(o) == QLatin1String("Density") && client_->roleName(o).contains(QLatin1String("button"));
+        return client_->name(o) == QLatin1String("Density") && client_->roleName(o) == QLatin1String("check box");
     });
     ASSERT_FALSE(density.isNull()) << "no Density button on the launcher's toolbar";
     ASSERT_TRUE(client_->press(density));
@@ -169,7 +169,7 @@ TEST_F(PressesOnBus, ACheckBoxsToggleIsUndoneByItsWindowsUndoAsItsClickIs) {
 TEST_F(PressesOnBus, APressWhoseWindowClosedBeforeItsTurnIsRefusedWithTheBeep) {
     ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true));
     const AtspiObject density = firstOf(launcher_, [&](const AtspiObject& o) {
-        return client_->name(o) == QLatin1String("Density") && client_->roleName(o).contains(QLatin1String("button"));
+        return client_->name(o) == QLatin1String("Density") && client_->roleName(o) == QLatin1String("check box");
     });
     ASSERT_FALSE(density.isNull()) << "no Density button on the launcher's toolbar";
     ASSERT_TRUE(client_->press(density));
@@ -255,7 +255,7 @@ TEST_F(PressesOnBus, AMenuButtonsRowPressedIsChosenAndItsMenuCloses) {
 TEST_F(PressesOnBus, APopupsRowPressedInItsOpenListIsTheChoiceAndTheListCloses) {
     ASSERT_NO_FATAL_FAILURE(start());
     const AtspiObject munsell = firstOf(launcher_, [&](const AtspiObject& o) {
-        return client_->name(o) == QLatin1String("Munsell") && client_->roleName(o).contains(QLatin1String("button"));
+        return client_->name(o) == QLatin1String("Munsell") && client_->roleName(o) == QLatin1String("check box");
     });
     ASSERT_FALSE(munsell.isNull());
     ASSERT_TRUE(doAction(munsell, QStringLiteral("Toggle")));

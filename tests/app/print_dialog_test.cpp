@@ -403,6 +403,34 @@ TEST(PrintDialog, TheWheelOverItsCopiesScrollsOnlyWhereTheControlsDo) {
     QApplication::setFont(was);
 }
 
+// The print dialog at 20 pt bold on the test's screen set to a size: a
+// file's (never written), shown with the keys and its options out;
+// `built` sees it before it shows. The font comes back at the end.
+struct LargeDialog {
+    const QFont was = QApplication::font();
+    ScreenSetTo screen;
+    QPrinter printer;
+    std::unique_ptr<QPrintDialog> dialog;
+
+    void open(QSize size, const std::function<void(QPrintDialog&)>& built = {}) {
+        QFont font = was;
+        font.setPointSize(20), font.setBold(true);
+        QApplication::setFont(font);
+        screen.set(size);
+        printToFile(printer, "/print.pdf");  // never written
+        dialog = PrintDialog::build(printer);
+        if (built) built(*dialog);
+        dialog->show();
+        ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+        ASSERT_TRUE(optionsButton(*dialog));
+        optionsButton(*dialog)->click();
+    }
+    ~LargeDialog() {
+        dialog.reset();
+        QApplication::setFont(was);
+    }
+};
+
 // Mended fault: the dialog's options fitted the screen only as they showed:
 // a screen made narrower while they showed (a display's mode set anew) left
 // the dialog at 20 pt bold 812 px wide beyond its 800, and a screen lower
@@ -412,22 +440,16 @@ TEST(PrintDialog, TheWheelOverItsCopiesScrollsOnlyWhereTheControlsDo) {
 TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
-    const QFont was = QApplication::font();
-    QFont font = was;
-    font.setPointSize(20), font.setBold(true);
-    QApplication::setFont(font);
-    ScreenSetTo screen;
-    screen.set(QSize(1024, 768));
-    QPrinter printer;
-    printToFile(printer, "/print.pdf");  // never written
-    const auto dialog = PrintDialog::build(printer);
-    auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
+    LargeDialog large;
+    QWidget* page = nullptr;
+    QMargins toolkits;
+    ASSERT_NO_FATAL_FAILURE(large.open(QSize(1024, 768), [&](QPrintDialog& built) {
+        page = built.findChild<QWidget*>(QStringLiteral("copiesTab"));
+        if (page && page->layout()) toolkits = page->layout()->contentsMargins();
+    }));
+    ScreenSetTo& screen = large.screen;
+    const std::unique_ptr<QPrintDialog>& dialog = large.dialog;
     ASSERT_TRUE(page && page->layout());
-    const QMargins toolkits = page->layout()->contentsMargins();
-    dialog->show();
-    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text().startsWith(QLatin1String("&Options"))) b->click();
     ASSERT_TRUE(page->isVisibleTo(dialog.get()));
     const auto within = [&] {
         const QRect area = dialog->screen()->availableGeometry(), frame = dialog->frameGeometry();
@@ -451,7 +473,6 @@ TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->layout()->contentsMargins() == toolkits; }, 10000))
         << "margins narrowed with room to spare";
     dialog->reject();
-    QApplication::setFont(was);
 }
 
 // A frame read while the window manager still makes it (on X11 1 by 1 at
@@ -463,26 +484,17 @@ TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
 TEST(PrintDialog, AFrameStillBeingMadeGivesTheDialogNoRoomBeyondTheScreen) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
-    const QFont was = QApplication::font();
-    QFont font = was;
-    font.setPointSize(20), font.setBold(true);
-    QApplication::setFont(font);
-    ScreenSetTo screen;
-    screen.set(QSize(800, 600));
-    QPrinter printer;
-    printToFile(printer, "/print.pdf");  // never written
-    const auto dialog = PrintDialog::build(printer);
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (&w == dialog.get()) return QMargins(1, 20, -1000, -700);
-        return std::nullopt;
-    });
+    LargeDialog large;
     struct Unreport {
         ~Unreport() { Screens::setFrameReport({}); }
     } unreport;
-    dialog->show();
-    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    ASSERT_TRUE(optionsButton(*dialog));
-    optionsButton(*dialog)->click();
+    ASSERT_NO_FATAL_FAILURE(large.open(QSize(800, 600), [](QPrintDialog& built) {
+        Screens::setFrameReport([shown = &built](const QWidget& w) -> std::optional<QMargins> {
+            if (&w == shown) return QMargins(1, 20, -1000, -700);
+            return std::nullopt;
+        });
+    }));
+    const std::unique_ptr<QPrintDialog>& dialog = large.dialog;
     const auto within = [&] {
         const QRect area = dialog->screen()->availableGeometry();
         return dialog->width() <= area.width() && dialog->height() <= area.height() && controlsCut(*dialog).empty();
@@ -491,7 +503,6 @@ TEST(PrintDialog, AFrameStillBeingMadeGivesTheDialogNoRoomBeyondTheScreen) {
         << "the dialog " << dialog->width() << "x" << dialog->height() << " on a screen of 800x600; cut:"
         << controlsCut(*dialog);
     dialog->reject();
-    QApplication::setFont(was);
 }
 
 // The print dialog of a file made and shown, its Properties opened and

@@ -389,6 +389,29 @@ TEST(HeldShareInChild, TheMainThreadAnswersAndNeverLooksAtAShareThatIsLateOrStop
     std::fputs("WALKED EVERY ROAD\n", stderr);
 }
 
+// The environment of a copy of the test executable that runs its own part
+// with the shim holding the folder's "share"; empty (and `why`) where the
+// shim cannot be preloaded.
+std::vector<std::string> copyEnvironment(FolderOnDisk& dir, std::string& why) {
+    std::vector<std::string> env = TestSupport::preloadShim(VELQUOR_HELD_SHARE_SHIM, why);
+    if (env.empty()) return env;
+    env.push_back(std::string(kChild) + "=1");
+    env.push_back("VELQUOR_SHARE=" + dir.at(QStringLiteral("share")).toStdString());
+    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    return env;
+}
+
+// Runs the copy's tests of `filter` in that environment: it ends by itself,
+// its one test passed and said `walked`, the line it writes at its end.
+void expectCopyPassed(const char* filter, const std::vector<std::string>& env, FolderOnDisk& dir, const char* walked) {
+    const CopyEnd end = runTestCopy(filter, env, dir.at(QStringLiteral("child.log")), 300000);
+    ASSERT_TRUE(end.started) << "the copy could not be started";
+    ASSERT_TRUE(end.ended) << "the copy was held:\n" << end.said.toStdString();
+    EXPECT_TRUE(end.passed()) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String(walked))) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
+}
+
 TEST(HeldShare, AShareThatIsLateOrStoppedHoldsOnlyItsListingNeverTheMainThread) {
     if (std::getenv(kChild)) GTEST_SKIP() << "the copy runs only its own part";
     FolderOnDisk dir;
@@ -403,18 +426,10 @@ TEST(HeldShare, AShareThatIsLateOrStoppedHoldsOnlyItsListingNeverTheMainThread) 
         ASSERT_TRUE(i % 100 == 7 ? dir.folder(n) : dir.file(n, i % 37, 86400 * (1 + i % 23)));
     }
     std::string why;
-    std::vector<std::string> env = TestSupport::preloadShim(VELQUOR_HELD_SHARE_SHIM, why);
+    std::vector<std::string> env = copyEnvironment(dir, why);
     if (env.empty()) GTEST_SKIP() << why;
-    env.push_back(std::string(kChild) + "=1");
-    env.push_back("VELQUOR_SHARE=" + dir.at(QStringLiteral("share")).toStdString());
     env.push_back("VELQUOR_OTHER_FOLDER=" + dir.at(QStringLiteral("other")).toStdString());
-    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-    const CopyEnd end = runTestCopy("HeldShareInChild.*", env, dir.at(QStringLiteral("child.log")), 300000);
-    ASSERT_TRUE(end.started) << "the copy could not be started";
-    ASSERT_TRUE(end.ended) << "the copy was held:\n" << end.said.toStdString();
-    EXPECT_TRUE(end.passed()) << end.said.toStdString();
-    EXPECT_TRUE(end.said.contains(QLatin1String("WALKED EVERY ROAD"))) << end.said.toStdString();
-    EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
+    expectCopyPassed("HeldShareInChild.*", env, dir, "WALKED EVERY ROAD");
 }
 
 // A folder made, an entry renamed or deleted and a folder dropped on the
@@ -711,17 +726,9 @@ TEST(HeldShare, WritesOnAStoppedShareHoldNeitherTheMainThreadNorTheirAnswer) {
     for (const char* name : {"share/files/a.txt", "share/files/b.txt", "share/files/gone.txt", "share/files/full/inner.txt"})
         ASSERT_TRUE(dir.file(QLatin1String(name)));
     std::string why;
-    std::vector<std::string> env = TestSupport::preloadShim(VELQUOR_HELD_SHARE_SHIM, why);
+    const std::vector<std::string> env = copyEnvironment(dir, why);
     if (env.empty()) GTEST_SKIP() << why;
-    env.push_back(std::string(kChild) + "=1");
-    env.push_back("VELQUOR_SHARE=" + dir.at(QStringLiteral("share")).toStdString());
-    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-    const CopyEnd end = runTestCopy("HeldShareWritesInChild.*", env, dir.at(QStringLiteral("child.log")), 300000);
-    ASSERT_TRUE(end.started) << "the copy could not be started";
-    ASSERT_TRUE(end.ended) << "the copy was held:\n" << end.said.toStdString();
-    EXPECT_TRUE(end.passed()) << end.said.toStdString();
-    EXPECT_TRUE(end.said.contains(QLatin1String("WROTE ON EVERY ROAD"))) << end.said.toStdString();
-    EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
+    expectCopyPassed("HeldShareWritesInChild.*", env, dir, "WROTE ON EVERY ROAD");
 }
 
 }  // namespace

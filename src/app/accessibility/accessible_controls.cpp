@@ -29,8 +29,11 @@ public:
     // Asked each time: a bevel button's menu may come or go.
     QAccessible::Role role() const override {
         if (qobject_cast<const RadioButton*>(button())) return QAccessible::RadioButton;
+        // A toolbar's toggle is told as the framework tells a checkable tool
+        // button (its "»"): a check box, whose state a reader says with its
+        // name (the framework's bridge has no toggle button role to give).
         if (const auto* t = qobject_cast<const QToolButton*>(button()))
-            return t->menu() ? QAccessible::ButtonMenu : QAccessible::Button;
+            return t->menu() ? QAccessible::ButtonMenu : t->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
         const auto* b = qobject_cast<const BevelButton*>(button());
         return b && b->menuStyle() != BevelButton::NoMenu ? QAccessible::ButtonMenu : QAccessible::Button;
     }
