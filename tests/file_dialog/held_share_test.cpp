@@ -714,6 +714,38 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     EXPECT_TRUE(waitFor([&] { return !told.empty(); }));
     EXPECT_EQ(told, std::vector<std::string>{"\"full\" could not be deleted.\nDirectory not empty."});
     EXPECT_TRUE(QFileInfo::exists(at("full/inner.txt")));
+
+    // A rename over a name taken, out as the share stops, and Escape: its
+    // dialog closed but kept (as a caller keeps it to read its result), the
+    // refusal the share gives is told once by the message service, no box
+    // put up over the closed dialog.
+    told.clear();
+    dialog = opened();
+    ASSERT_TRUE(listedAt(*dialog, files));
+    detail = dialog->findChild<FileDialog::DetailView*>();
+    ASSERT_TRUE(detail && current("b.txt"));
+    share.stopped->store(1);
+    walk(share, pings,
+         {renameRoad("F2, a name taken and Return", "d.txt"),
+          {"Escape", [&] { key(*detail, Qt::Key_Escape); }, [&] { return !dialog->isVisible(); }}},
+         "a stopped share");
+    EXPECT_TRUE(told.empty());
+    QString boxed;
+    FolderTest::answerBox(
+        [&] {
+            share.answer();
+            EXPECT_TRUE(waitFor([&] { return !told.empty() || !boxed.isEmpty(); })) << "the refusal was never told";
+        },
+        [&](QMessageBox& box) {
+            boxed = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    EXPECT_TRUE(boxed.isEmpty()) << "told in a box over the closed dialog: " << boxed.toStdString();
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "\"b.txt\" could not be renamed: \"d.txt\" already exists.\nPlease type another name."});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(at("b.txt")) && QFileInfo::exists(at("d.txt")));
+    dialog.reset();
     std::fputs("WROTE ON EVERY ROAD\n", stderr);
 }
 
