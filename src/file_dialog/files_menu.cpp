@@ -16,6 +16,7 @@
 #include "file_dialog/folder_model.h"
 #include "file_dialog/name_editor.h"
 #include "file_dialog/own_selection.h"
+#include "file_dialog/person_moved.h"
 #include "platform/message_service.h"
 
 namespace FileDialog {
@@ -144,15 +145,23 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
     editor_ = new NameEditor(view, cell, name, [this, folder, name, shown](const QString& typed) {
         // A share that does not answer within the wait: the field closes,
         // and the answer is told as it comes.
+        const auto moves = std::make_shared<std::unique_ptr<PersonMoved>>();
         const BoundedWrite::Started started = writes_->run(
             {entryPath(folder, name), entryPath(folder, typed)}, kWriteWaitMs,
             [folder, name, typed] { return renameEntry(folder, name, typed); },
-            [this, folder, name, typed, shown](const QString& why) { renamedLate(shown, folder, name, typed, why); });
+            [this, folder, name, typed, shown, moves](const QString& why) {
+                const bool moved = *moves && (*moves)->moved();
+                moves->reset();
+                renamedLate(shown, folder, name, typed, why, moved);
+            });
         if (started.busy) {
             refuseWriting(name);
             return false;
         }
-        if (!started.answer) return true;
+        if (!started.answer) {
+            if (shown) *moves = std::make_unique<PersonMoved>(*shown->selectionModel());
+            return true;
+        }
         if (!started.answer->isEmpty()) {
             refuse(*started.answer);
             return false;
@@ -174,7 +183,7 @@ bool FilesMenu::stillShows(const QPointer<QAbstractItemView>& view, const QStrin
 }
 
 void FilesMenu::renamedLate(const QPointer<QAbstractItemView>& view, const QString& folder, const QString& from,
-                            const QString& to, const QString& why) {
+                            const QString& to, const QString& why, bool personMoved) {
     if (!why.isEmpty()) {
         refuse(why);
         // The name as typed, back in its field, where the entry still shows
@@ -185,9 +194,10 @@ void FilesMenu::renamedLate(const QPointer<QAbstractItemView>& view, const QStri
         return;
     }
     if (!stillShows(view, folder)) return;
-    // Carried on under its new name, unless the person went on to another.
+    // Carried on under its new name, unless the person went on to another
+    // (not where the listing, showing the rename first, moved the row on).
     const FolderEntry* current = model_.entryAt(view->currentIndex().row());
-    if (!current || current->name == from || current->name == to) whenListed(*view, to, false);
+    if (!current || !personMoved || current->name == from || current->name == to) whenListed(*view, to, false);
 }
 
 void FilesMenu::remove(const QModelIndex& index) {

@@ -59,9 +59,10 @@ private:
     void refuseWriting(const QString& name);
     // Delete's question, and the delete where it is answered Yes.
     void ask(const QString& path, const QString& name, bool folder, bool writable);
-    // A rename's answer that came after its field closed.
+    // A rename's answer that came after its field closed; personMoved: the
+    // person moved the current row meanwhile.
     void renamedLate(const QPointer<QAbstractItemView>& view, const QString& folder, const QString& from,
-                     const QString& to, const QString& why);
+                     const QString& to, const QString& why, bool personMoved);
     // Whether the view is there and its dialog shows folder still.
     bool stillShows(const QPointer<QAbstractItemView>& view, const QString& folder) const;
     // Whether a name's field is open.
