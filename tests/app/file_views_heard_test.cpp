@@ -5,7 +5,8 @@
 // that folder), the view chosen by its button, the keys on the files, Down,
 // then flat review's "read the line" (the keypad's 8, KP_Up with Num Lock
 // off). It says the file the keys are on, in the line the screen shows it
-// on: no file out of view, never the heading row for a focused file. The
+// on: no file out of view, never the heading row for a focused file, and
+// the key, Orca's, does not reach the program (support/orca_reader.h). The
 // time from the key to Orca's answer is measured and printed (a test
 // asserts no duration; every wait is for a state with a deadline).
 // Mended faults: the Detail View was the toolkit's tree, whose every child
@@ -140,6 +141,7 @@ TEST_F(FileViewsHeardByOrca, FlatReviewReadsTheLineOfTheFocusedFileInEachViewOfA
                     joined(press.said).c_str());
         ASSERT_TRUE(press.handled) << "Orca never handled the key";
         EXPECT_TRUE(press.command) << "not taken as Orca's command, saying " << joined(press.said);
+        EXPECT_EQ(current(*files), on) << "Orca's key reached the program too";
         const std::string said = joined(press.said);
         EXPECT_TRUE(says(said, on)) << "the focused file not said: " << said;
         EXPECT_FALSE(says(said, fileName(kFiles - 1))) << "a file out of view said: " << said;

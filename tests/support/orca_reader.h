@@ -3,8 +3,9 @@
 // (without one the speech server's voice can stop at the first utterance,
 // and Orca with it), the speech server, and Orca with settings of its own
 // and its debug log, from which what it says is read (support/orca_log.h).
-// Keys are pressed on the desktop's keyboard (xdotool); they reach Orca
-// through the accessibility bus, which the application with the X input
+// Keys are pressed on the desktop's keyboard (xdotool), each once Orca has
+// presented every event the program told it (support/orca_queue.h); they
+// reach Orca through the accessibility bus, which the application with the X input
 // focus hands each key to before it takes it (Orca 43 listens for keys
 // there, as the registry's keystroke listener, and grabs none), so a key
 // reaches Orca only while a window of a program on the bus has the focus.
@@ -44,6 +45,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/orca_log.h"
+#include "support/orca_queue.h"
 #include "support/spawn_child.h"
 #include "support/temp_files.h"
 
@@ -143,8 +145,17 @@ public:
     // Presses the key (xdotool's name for it) on the desktop's keyboard and
     // waits until Orca has handled it: what Orca did with it and said for
     // it, unhandled where its handling was not in the log by the time; its
-    // end is an offset in log().
+    // end is an offset in log(). The key is pressed only once Orca has
+    // presented every event it was told: pressed while Orca still spoke of
+    // a move of the focus, its answer could come later than Qt's bridge
+    // waits on a loaded machine, and the key reach the program as well.
     OrcaKeyPress press(const std::string& key, std::chrono::milliseconds within) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        if (!waitFor([&] { return queue_.caughtUp(read()); }, orca_, deadline)) {
+            ADD_FAILURE() << "Orca never presented every event it was told, to be pressed " << key << ": "
+                          << queue_.queued() << " still queued" << (queue_.presenting() ? ", one being presented" : "");
+            return {};
+        }
         const std::size_t from = read().size();
         if (!xdotool({"key", key})) {
             ADD_FAILURE() << "xdotool did not press " << key;
@@ -152,7 +163,7 @@ public:
         }
         OrcaKeyPress press;
         waitFor([&] { return (press = orcaKeyPress(std::string_view(read()).substr(from))).handled; }, orca_,
-                std::chrono::steady_clock::now() + within);
+                deadline);
         press.end += from;  // in the whole log
         return press;
     }
@@ -234,6 +245,7 @@ private:
     std::vector<std::string> env_;
     std::vector<int> notes_;
     std::string text_;
+    OrcaQueue queue_;  // of the log
     pid_t sound_ = -1, speech_ = -1, orca_ = -1;
     std::string why_;
     bool ready_ = false;
