@@ -70,6 +70,16 @@ protected:
                 if (window.position() == *asked_) forgetAsked();
                 else answeredElsewhere(window.position());
             }
+            // Reported at the place the dialog's own code asked (a file
+            // dialog grown for its columns): answered, that place no longer
+            // the dialog's. A fit within the answer's wait took it for the
+            // dialog's after the person had moved it since: one dropped
+            // across two screens was put back by its old place's corner onto
+            // its new screen as it was maximised and restored there.
+            if (!asked_ && ((moved && window.isExposed()) || showing)) {
+                const QVariant lastAsked = dialog_.property(WindowGeometry::Asked::kPlace);
+                if (lastAsked.isValid() && lastAsked.toPoint() == window.position()) WindowGeometry::answered(dialog_);
+            }
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.

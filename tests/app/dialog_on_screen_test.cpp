@@ -37,6 +37,7 @@
 #include "app/dialog_on_screen.h"
 #include "app/least_size_room.h"
 #include "app/screens.h"
+#include "app/window_geometry.h"
 #include "support/screen_set_to.h"
 
 using TestSupport::ScreenSetTo;
@@ -253,6 +254,31 @@ TEST_F(DialogOnScreenAnswer, APersonsMoveAfterTheWindowSystemPutTheDialogWhereAs
     ASSERT_EQ(s->dialog->geometry().top(), -40) << "the person's move did not reach the dialog";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !due->isActive(); }, 20000)) << "the answer never fell due";
     EXPECT_EQ(s->dialog->geometry().top(), -40) << "the person's move was undone: " << where(*s->dialog);
+}
+
+// Mended fault: a place the dialog's own code asked (a file dialog grown
+// for its columns, centred anew) stayed the dialog's for every fit within
+// the answer's wait, the window system's report there and the person's
+// move since notwithstanding: a Save dialog dropped across two screens and
+// maximised and restored there was put by its old place's corner onto its
+// new screen. Answered, that place is no longer the dialog's.
+TEST_F(DialogOnScreenAnswer, APlaceItsOwnCodeAskedIsOnceAnsweredNoLongerWhereAFitStartsFrom) {
+    QWindow* window = s->dialog->windowHandle();
+    const QRect own(60, 60, 900, 580);
+    WindowGeometry::setGeometry(*s->dialog, own);
+    QWindowSystemInterface::flushWindowSystemEvents();  // the platform's answer, at the place asked
+    ASSERT_EQ(window->geometry(), own) << "never put where its code asked";
+    // Moved by the person, within the screen.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window, QRect(10, 10, 900, 580));
+    ASSERT_EQ(s->dialog->geometry().topLeft(), QPoint(10, 10)) << "the person's move did not reach the dialog";
+    // A panel down the screen's left side: the dialog moved right as far as
+    // its frame needs, no further, at the person's height.
+    screen.set(QRect(0, 0, 1024, 768), QRect(100, 0, 924, 768));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->frameGeometry().left() == 100; }, 10000))
+        << where(*s->dialog);
+    EXPECT_EQ(s->dialog->geometry().topLeft(), QPoint(s->dialog->geometry().left(), 10))
+        << "fitted from the place its code once asked: " << where(*s->dialog);
 }
 
 // Found on the roads: a file dialog opening larger than its screen (at
