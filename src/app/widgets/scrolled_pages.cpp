@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QMetaObject>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPointer>
@@ -29,6 +31,7 @@ public:
         for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()})
             connect(bar, &QScrollBar::rangeChanged, this, &Pages::follow);
         follow();
+        scroll.viewport()->installEventFilter(this);
     }
 
 private:
@@ -55,8 +58,40 @@ private:
             if (w) w->setFocusPolicy(policy);
     }
 
+    // The control with the keys, in the pages; null where they are elsewhere.
+    QWidget* keys() const {
+        QWidget* now = QApplication::focusWidget();
+        return now && scroll_.widget() && scroll_.widget()->isAncestorOf(now) ? now : nullptr;
+    }
+
+    // The view shrunk (its dialog fitted anew, the window manager's frame
+    // come after the keys did): the control with the keys, whole in the
+    // view before, is brought into view again once the scroll bars hold
+    // the new size. At 200 % the preferences' OK took the keys as their
+    // view was as tall as the work area, and lay half under its foot once
+    // the title bar's height was taken off. One the person scrolled away
+    // from stays away.
+    void viewResized(const QResizeEvent& resize) {
+        QWidget* control = keys();
+        const QSize was = resize.oldSize();
+        const bool shrunk = was.width() > resize.size().width() || was.height() > resize.size().height();
+        if (!control || !was.isValid() || !shrunk) return;
+        const QRect view(-scroll_.widget()->pos(), was);
+        if (!view.contains(QRect(control->mapTo(scroll_.widget(), QPoint()), control->size()))) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, kept = QPointer<QWidget>(control)] {
+                if (kept && kept == keys()) bringIntoView(*kept);
+            },
+            Qt::QueuedConnection);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == scroll_.viewport()) {
+            if (event->type() == QEvent::Resize) viewResized(*static_cast<QResizeEvent*>(event));
+            return false;
+        }
         if (event->type() != QEvent::Wheel || !scrolls() || static_cast<QWidget*>(watched)->hasFocus()) return false;
         QCoreApplication::sendEvent(scroll_.viewport(), event);
         return true;
