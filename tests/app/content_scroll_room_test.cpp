@@ -144,12 +144,23 @@ TEST(ContentScrollRoom, TheControlWithTheKeysStaysInViewAsTheViewShrinks) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return smaller.contains(p->dialog->frameGeometry()) && wholeInView(*p->dialog, *p->button); }, 10000))
         << "the button with the keys is not whole in view: " << state(*p->dialog);
+    // The keys given to the box as the view shrinks: the box stays in view.
+    QScrollArea* scroll = scrollOf(*p->dialog);
+    scroll->resize(scroll->width(), scroll->height() - 40);
+    p->box->setFocus();
+    bool given = false;
+    QMetaObject::invokeMethod(qApp, [&given] { given = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return given; }, 10000));
+    EXPECT_TRUE(wholeInView(*p->dialog, *p->box)) << "the view went back to the button the keys left";
+    p->button->setFocus();
     // Scrolled to the top by the person, the keys still on the button.
-    QScrollBar* down = scrollOf(*p->dialog)->verticalScrollBar();
+    QScrollBar* down = scroll->verticalScrollBar();
     down->setValue(0);
-    const QRect smallest(0, 0, 1024, 300);
+    const int was = scroll->viewport()->height();
+    const QRect smallest(0, 0, 1024, 250);
     screen.set(QRect(0, 0, 1024, 768), smallest);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return smallest.contains(p->dialog->frameGeometry()); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return smallest.contains(p->dialog->frameGeometry()) && scroll->viewport()->height() < was; }, 10000))
         << state(*p->dialog);
     // What the resize queued has run once a call queued after it has.
     bool after = false;

@@ -64,23 +64,22 @@ private:
         return now && scroll_.widget() && scroll_.widget()->isAncestorOf(now) ? now : nullptr;
     }
 
-    // The view shrunk (its dialog fitted anew, the window manager's frame
-    // come after the keys did): the control with the keys, whole in the
-    // view before, is brought into view again once the scroll bars hold
+    // The view resized, shrunk as its dialog is fitted anew (the window
+    // manager's frame come after the keys did): the control with the keys,
+    // whole in the view before, is brought into view again once the scroll bars hold
     // the new size. At 200 % the preferences' OK took the keys as their
     // view was as tall as the work area, and lay half under its foot once
     // the title bar's height was taken off. One the person scrolled away
     // from stays away.
     void viewResized(const QResizeEvent& resize) {
         QWidget* control = keys();
-        const QSize was = resize.oldSize();
-        const bool shrunk = was.width() > resize.size().width() || was.height() > resize.size().height();
-        if (!control || !was.isValid() || !shrunk) return;
-        const QRect view(-scroll_.widget()->pos(), was);
+        if (!control) return;
+        const QRect view(-scroll_.widget()->pos(), resize.oldSize());
         if (!view.contains(QRect(control->mapTo(scroll_.widget(), QPoint()), control->size()))) return;
         QMetaObject::invokeMethod(
             this,
             [this, kept = QPointer<QWidget>(control)] {
+                // Not where the keys went since (brought into view as they came).
                 if (kept && kept == keys()) bringIntoView(*kept);
             },
             Qt::QueuedConnection);
