@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -110,6 +112,62 @@ TEST(ContentScrollRoom, ADialogsOwnLaterSizeThatFitsIsTakenAndScrollsNoMore) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return p->dialog->size() == QSize(400, 200) && scrolls(*p->dialog, area, false, false); }, 10000))
         << state(*p->dialog);
+}
+
+// Whether the control lies whole in the scroll area's view.
+bool wholeInView(QDialog& d, QWidget& control) {
+    QScrollArea* scroll = scrollOf(d);
+    return scroll && scroll->viewport()->rect().contains(
+                         QRect(control.mapTo(scroll->viewport(), QPoint()), control.size()));
+}
+
+// The view shrunk after the control with the keys came into it (the work
+// area made smaller, as the window manager's frame taken off it is): the
+// control stays whole in view; one the person scrolled away from stays
+// away. At 200 % under load the preferences' OK lay half under the view's
+// foot, the title bar's height taken off after it took the keys.
+TEST(ContentScrollRoom, TheControlWithTheKeysStaysInViewAsTheViewShrinks) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    screen.set(QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 400));
+    const auto p = placed(QSize(500, 700), true);
+    p->dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->dialog.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scrolls(*p->dialog, QRect(0, 0, 1024, 400), true, false); }, 10000))
+        << state(*p->dialog);
+    p->dialog->activateWindow();
+    p->button->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->button->hasFocus() && wholeInView(*p->dialog, *p->button); }, 10000))
+        << "the button never came into view with the keys: " << state(*p->dialog);
+    const QRect smaller(0, 0, 1024, 340);
+    screen.set(QRect(0, 0, 1024, 768), smaller);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return smaller.contains(p->dialog->frameGeometry()) && wholeInView(*p->dialog, *p->button); }, 10000))
+        << "the button with the keys is not whole in view: " << state(*p->dialog);
+    // The keys given to the box as the view shrinks: the box stays in view.
+    QScrollArea* scroll = scrollOf(*p->dialog);
+    scroll->resize(scroll->width(), scroll->height() - 40);
+    p->box->setFocus();
+    bool given = false;
+    QMetaObject::invokeMethod(qApp, [&given] { given = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return given; }, 10000));
+    EXPECT_TRUE(wholeInView(*p->dialog, *p->box)) << "the view went back to the button the keys left";
+    p->button->setFocus();
+    // Scrolled to the top by the person, the keys still on the button.
+    QScrollBar* down = scroll->verticalScrollBar();
+    down->setValue(0);
+    const int was = scroll->viewport()->height();
+    const QRect smallest(0, 0, 1024, 250);
+    screen.set(QRect(0, 0, 1024, 768), smallest);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return smallest.contains(p->dialog->frameGeometry()) && scroll->viewport()->height() < was; }, 10000))
+        << state(*p->dialog);
+    // What the resize queued has run once a call queued after it has.
+    bool after = false;
+    QMetaObject::invokeMethod(qApp, [&after] { after = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return after; }, 10000));
+    EXPECT_EQ(down->value(), 0) << "the view was scrolled back to the button the person scrolled away from";
+    EXPECT_TRUE(p->button->hasFocus());
 }
 
 }  // namespace

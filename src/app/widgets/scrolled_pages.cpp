@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QMetaObject>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPointer>
@@ -29,6 +31,7 @@ public:
         for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()})
             connect(bar, &QScrollBar::rangeChanged, this, &Pages::follow);
         follow();
+        scroll.viewport()->installEventFilter(this);
     }
 
 private:
@@ -55,8 +58,39 @@ private:
             if (w) w->setFocusPolicy(policy);
     }
 
+    // The control with the keys, in the pages; null where they are elsewhere.
+    QWidget* keys() const {
+        QWidget* now = QApplication::focusWidget();
+        return now && scroll_.widget() && scroll_.widget()->isAncestorOf(now) ? now : nullptr;
+    }
+
+    // The view resized, shrunk as its dialog is fitted anew (the window
+    // manager's frame come after the keys did): the control with the keys,
+    // whole in the view before, is brought into view again once the scroll bars hold
+    // the new size. At 200 % the preferences' OK took the keys as their
+    // view was as tall as the work area, and lay half under its foot once
+    // the title bar's height was taken off. One the person scrolled away
+    // from stays away.
+    void viewResized(const QResizeEvent& resize) {
+        QWidget* control = keys();
+        if (!control) return;
+        const QRect view(-scroll_.widget()->pos(), resize.oldSize());
+        if (!view.contains(QRect(control->mapTo(scroll_.widget(), QPoint()), control->size()))) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, kept = QPointer<QWidget>(control)] {
+                // Not where the keys went since (brought into view as they came).
+                if (kept && kept == keys()) bringIntoView(*kept);
+            },
+            Qt::QueuedConnection);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == scroll_.viewport()) {
+            if (event->type() == QEvent::Resize) viewResized(*static_cast<QResizeEvent*>(event));
+            return false;
+        }
         if (event->type() != QEvent::Wheel || !scrolls() || static_cast<QWidget*>(watched)->hasFocus()) return false;
         QCoreApplication::sendEvent(scroll_.viewport(), event);
         return true;
