@@ -37,43 +37,21 @@ MoreSign::MoreSign(QToolButton& button) : QObject(&button), button_(button) {
 }
 
 bool MoreSign::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &button_) {
-        switch (event->type()) {
-        // The framework sets its own sign again as the toolbar's style or
-        // orientation changes; drawn again after it, as the palette changes.
-        case QEvent::PaletteChange:
-        case QEvent::StyleChange:
-        case QEvent::Polish:
-        case QEvent::Show:
-        case QEvent::Resize:
-            draw();
-            break;
-        default:
-            break;
-        }
-    }
+    // A new palette (the desktop's changed, a style's own) draws it anew.
+    if (watched == &button_ && event->type() == QEvent::PaletteChange) draw();
     return QObject::eventFilter(watched, event);
 }
 
 void MoreSign::draw() {
-    if (drawing_) return;
-    drawing_ = true;
     const QPalette& palette = button_.palette();
     const QPalette::ColorRole role = button_.foregroundRole();
     const QColor normal = palette.color(QPalette::Active, role);
     const QColor disabled = palette.color(QPalette::Disabled, role);
-    const QString key = normal.name(QColor::HexArgb) + disabled.name(QColor::HexArgb);
-    if (colours_ != key || button_.icon().isNull() ||
-        button_.icon().cacheKey() != iconKey_) {
-        QIcon icon;
-        for (int side : {16, 24, 32, 48, 64}) {
-            icon.addPixmap(chevrons(side, normal), QIcon::Normal);
-            icon.addPixmap(chevrons(side, normal), QIcon::Active);
-            icon.addPixmap(chevrons(side, disabled), QIcon::Disabled);
-        }
-        button_.setIcon(icon);
-        iconKey_ = button_.icon().cacheKey();
-        colours_ = key;
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64}) {
+        icon.addPixmap(chevrons(side, normal), QIcon::Normal);
+        icon.addPixmap(chevrons(side, normal), QIcon::Active);
+        icon.addPixmap(chevrons(side, disabled), QIcon::Disabled);
     }
-    drawing_ = false;
+    button_.setIcon(icon);
 }

@@ -1,12 +1,11 @@
 // The sign of a toolbar's "»" button (the framework's extension button),
-// drawn in the button's own text colour from its palette, redrawn as the
-// palette or the style changes. A desktop theme's own sign is a picture in
+// drawn in the button's own text colour from its palette, drawn anew as the
+// palette changes. A desktop theme's own sign is a picture in
 // a fixed dark grey (qt6ct's), which a dark or high-contrast palette leaves
 // nearly invisible; drawn from the palette it stands out as the captions
 // beside it do.
 #pragma once
 #include <QObject>
-#include <QString>
 
 class QToolButton;
 
@@ -22,7 +21,4 @@ private:
     void draw();
 
     QToolButton& button_;
-    bool drawing_ = false;
-    QString colours_;      // the colours the sign was last drawn in
-    qint64 iconKey_ = 0;   // and that icon, to know the framework's own put back
 };
