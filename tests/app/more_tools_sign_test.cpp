@@ -1,5 +1,5 @@
 // The launcher's "»" ("More tools") in the real program on a desktop of its
-// own (Xvfb, openbox) under qt6ct, at 200 % on 1280 by 720 where the
+// own (Xvfb, openbox) under qt6ct, read from the screen, at 200 % on 1280 by 720 where the
 // toolbar's buttons pass its end: its sign, as the screen shows it, stands
 // out from the button's ground by 4.5:1 or more under the standard palette,
 // qt6ct's "darker" scheme and an inverse high-contrast one.
@@ -7,6 +7,7 @@
 // invisible under a dark palette (about 1.5:1) and a black one. It is drawn
 // in the button's text colour from the palette (app/widgets/more_sign.h).
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QColor>
 #include <QImage>
@@ -64,22 +65,32 @@ protected:
     void SetUp() override {}  // the test starts its desktop per palette
     XSession::Screen desktopScreen() const override { return {1280, 720, false, 0, 0}; }
 
-    // The whole screen as it shows now (xwd, read back as a PNG).
-    QImage screen() {
-        const std::filesystem::path png = home_.path() / "screen.png";
-        std::filesystem::remove(png);
-        const std::string command = "xwd -root -silent -display " + desktop_->display() + " | convert xwd:- png:'" +
-                                    png.string() + "'";
-        if (std::system(command.c_str()) != 0) return {};
-        return QImage(QString::fromStdString(png.string()));
+    // The screen's rectangle as it shows now, read from the X server
+    // (a 24-bit screen's pixels, 32 bits each); null where it gives none.
+    QImage screen(const QRect& part) {
+        xcb_connection_t* x = xcb_connect(desktop_->display().c_str(), nullptr);
+        QImage image;
+        if (!xcb_connection_has_error(x)) {
+            const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+            xcb_get_image_reply_t* reply = xcb_get_image_reply(
+                x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root->root, std::int16_t(part.x()), std::int16_t(part.y()),
+                                 std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u),
+                nullptr);
+            if (reply && reply->depth == 24 &&
+                xcb_get_image_data_length(reply) == part.width() * part.height() * 4)
+                image = QImage(xcb_get_image_data(reply), part.width(), part.height(), part.width() * 4,
+                               QImage::Format_RGB32)
+                            .copy();
+            std::free(reply);
+        }
+        xcb_disconnect(x);
+        return image;
     }
 };
 
 // The contrast of the sign against the button's ground: the ground the
 // colour most of the button shows, the sign its pixel that stands out most.
 TEST_F(MoreToolsSign, StandsOutFromItsButtonUnderTheStandardDarkAndHighContrastPalettes) {
-    if (std::system("command -v xwd >/dev/null 2>&1 && command -v convert >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xwd or convert is not installed (scripts/setup.sh installs them)";
     ensureGuiApplication();
     const DesktopPalette palettes[] = {standardPalette(), darkerPalette(), inverseHighContrastPalette()};
     for (const DesktopPalette& palette : palettes) {
@@ -114,14 +125,14 @@ TEST_F(MoreToolsSign, StandsOutFromItsButtonUnderTheStandardDarkAndHighContrastP
         double best = 0;
         QRgb ground = 0, sign = 0;
         QImage shot;
+        const QRect inside = at.intersected(QRect(0, 0, 1280, 720)).adjusted(2, 2, -2, -2);
+        ASSERT_FALSE(inside.isEmpty()) << "the button lies off the screen";
         ASSERT_TRUE(client_->waitFor([&] {
-            shot = screen();
+            shot = screen(inside);
             if (shot.isNull()) return false;
-            const QRect inside = at.intersected(shot.rect()).adjusted(2, 2, -2, -2);
-            if (inside.isEmpty()) return false;
             std::map<QRgb, int> counts;
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                for (int x = inside.left(); x <= inside.right(); ++x) ++counts[shot.pixel(x, y) | 0xff000000u];
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y) | 0xff000000u];
             ground = std::max_element(counts.begin(), counts.end(),
                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
             best = 0;
