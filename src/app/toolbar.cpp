@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/pictures.h"
+#include "app/widgets/more_sign.h"
 #include "app/widgets/toolbar_keys.h"
 
 namespace {
@@ -26,6 +27,7 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
         more->setAccessibleName(QStringLiteral("More tools"));
         more->setAccessibleDescription(QStringLiteral("Shows the toolbar's buttons that do not fit"));
+        new MoreSign(*more);  // its sign in the palette's text colour
     }
 
     using S = ToolbarItem::Style;
