@@ -470,7 +470,9 @@ TEST_F(EveryDialogOnScreen, TheLoadsProgressNeverPassesTheAreaAsItShowsOrItsName
     // Each size and place the dialog took past the area once the window
     // system shows it: as it is mapped, and as it is moved or resized after.
     struct PastTheArea : QObject {
-        QPointer<QProgressDialog> dialog;
+        // Held as a widget: the filter still hears the dialog as it is
+        // destroyed, when it is no longer a progress dialog.
+        QPointer<QWidget> dialog;
         QRect area;
         std::vector<std::string> seen;
         void watch(QProgressDialog& d) {

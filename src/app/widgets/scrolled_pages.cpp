@@ -17,7 +17,7 @@ namespace {
 
 class Pages : public QObject {
 public:
-    explicit Pages(QScrollArea& scroll) : QObject(&scroll), scroll_(scroll) {
+    explicit Pages(QScrollArea& scroll) : QObject(&scroll), scroll_(scroll), viewport_(scroll.viewport()) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now && scroll_.widget() && scroll_.widget()->isAncestorOf(now)) bringIntoView(*now);
         });
@@ -31,7 +31,7 @@ public:
         for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()})
             connect(bar, &QScrollBar::rangeChanged, this, &Pages::follow);
         follow();
-        scroll.viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
 private:
@@ -87,17 +87,21 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == scroll_.viewport()) {
+        // The view is the one held from the start: the filter also hears the
+        // pages' controls as the area is destroyed, when the area is no longer
+        // one to ask.
+        if (watched == viewport_) {
             if (event->type() == QEvent::Resize) viewResized(*static_cast<QResizeEvent*>(event));
             return false;
         }
         if (event->type() != QEvent::Wheel || !scrolls() || static_cast<QWidget*>(watched)->hasFocus()) return false;
-        QCoreApplication::sendEvent(scroll_.viewport(), event);
+        QCoreApplication::sendEvent(viewport_, event);
         return true;
     }
 
 private:
     QScrollArea& scroll_;
+    QWidget* const viewport_;
     // The controls a wheel gives the keys to in the toolkit's dialog.
     std::vector<QPointer<QWidget>> wheelFocused_;
 };
