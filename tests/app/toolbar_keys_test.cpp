@@ -58,6 +58,14 @@ std::string keyTo(Qt::Key key, Qt::KeyboardModifiers mods, const std::string& ex
     return now;
 }
 
+// A key pressed on the toolbar button meant, once it has the keys: never on
+// whatever else took them meanwhile.
+void pressOn(ToolbarItem& item, Qt::Key key) {
+    QToolButton* b = item.button();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }, 10000)) << "the keys on " << keysOn();
+    QTest::keyClick(b, key);
+}
+
 // The focus ring shown round the control, and in a colour that stands out
 // from what lies behind it by 3:1.
 std::string ringFault(QWidget& control) {
@@ -185,19 +193,19 @@ TEST_F(ToolbarKeysTest, SpaceAndReturnPressMenusOpenOnTheirFirstRowAndEscapeGive
 
     ASSERT_EQ(keyTo(Qt::Key_Right, {}, "Munsell"), "Munsell");
     ASSERT_EQ(keyTo(Qt::Key_Right, {}, "CRI"), "CRI");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pressOn(*w.ToolbarMain->ToolButtonCRI, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return CRI::existing() && CRI::existing()->isVisible(); }, 10000));
     EXPECT_EQ(pushed(), std::vector<std::string>{"CRI"});
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_EQ(keyTo(Qt::Key_Left, {}, "Munsell"), "Munsell");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    pressOn(*w.ToolbarMain->ToolButtonMunsell, Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pushed() == std::vector<std::string>{"Munsell"}; }, 10000));
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ASSERT_EQ(keyTo(Qt::Key_End, {}, "Help"), "Help");
     EXPECT_EQ(keyTo(Qt::Key_Menu, {}, "Help"), "Help") << "no menu, the keys stay";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pressOn(*w.ToolbarMain->ToolButtonHelp, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return openedUrls().size() == 1u; }, 10000));
     EXPECT_EQ(keyTo(Qt::Key_Escape, {}, "InstrumentList"), "InstrumentList");
 }
@@ -252,7 +260,9 @@ TEST_F(ToolbarKeysTest, AtTwiceTheScaleTheKeysReachMoreToolsAndTheButtonsPastThe
             for (std::size_t i = 1; i < past.size(); ++i)
                 if ((at = keyTo(Qt::Key_Right, {}, past[i])) != past[i]) return "Right reached " + at + ", not " + past[i];
             if (std::string ring = ringFault(*w.ToolbarMain->ToolButtonHelp->button()); !ring.empty()) return ring;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QToolButton* help = w.ToolbarMain->ToolButtonHelp->button();
+            if (!QTest::qWaitFor([&] { return help->hasFocus(); }, 10000)) return "the keys left Help for " + keysOn();
+            QTest::keyClick(help, Qt::Key_Return);
             if (!QTest::qWaitFor([&] { return openedUrls().size() == 1u; }, 10000)) return "Return on Help opened no manual";
             w.activateWindow();
             if (!QTest::qWaitForWindowActive(&w)) return "the launcher is not active again";
