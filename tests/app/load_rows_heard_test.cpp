@@ -11,7 +11,7 @@
 // the keys on the list (its current cell, the bottom row's), 8 reads the
 // same line. The rows shown are found on the bus from the cells' places
 // on the screen (LampsOnBus::rowsShown). Each reading begins once Orca
-// has presented all it was told (support/orca_queue.h), and a failure says
+// has presented all it was told (the reader's press waits for it), and a failure says
 // what Orca said and when (support/orca_trail.h) and where the test was.
 // Mended fault: the list's bottom edge named its bottom row, which Orca
 // reads up to and not including: the last lamp was never said ("Load...
@@ -38,7 +38,6 @@
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
-#include "support/orca_queue.h"
 #include "support/orca_reader.h"
 #include "support/orca_trail.h"
 #include "support/progress_marks.h"
@@ -95,7 +94,6 @@ protected:
     // Where the test has come, told as it goes; and, where it failed, what
     // the program's list then was and what Orca had done and said.
     ProgressMarks marks;
-    OrcaQueue orcaQueue;  // of Orca's log
     struct SaidOnFailure {
         std::function<std::string()> what;
         ~SaidOnFailure() {
@@ -190,9 +188,6 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             if (client.states(to) & kFocused) move(from, fromName);
             move(to, toName);
             EXPECT_TRUE(keysInWindow()) << "the X input focus is on " << focusedWindowTitle(desktop.display());
-            EXPECT_TRUE(client.waitFor([&] { return orcaQueue.caughtUp(orca->log()); }, 120s))
-                << "Orca never presented every event it was told: " << orcaQueue.queued() << " still queued"
-                << (orcaQueue.presenting() ? ", one being presented" : "");
         };
         // Reads with the keys on an object, from its line: Orca's lines for
         // the keys, pressed while `more` gives one. A reading is made anew
