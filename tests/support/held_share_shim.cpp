@@ -5,7 +5,7 @@
 // opendir, by an absolute path or one from a folder's descriptor), and
 // every write there (mkdir, rename, unlink, rmdir), waits
 // velquorShareLateMs milliseconds, and while velquorShareStopped is set it
-// waits until it is cleared. The process reads and sets these by dlsym; it
+// waits until it is cleared (a look alone while velquorShareLooksStopped is). The process reads and sets these by dlsym; it
 // also reads how many looks the main thread made there while the share was
 // late or stopped
 // (velquorShareMainLooks), the path of the first (velquorShareFirstMainLook),
@@ -32,6 +32,10 @@ std::atomic<int> velquorShareLateMs{0};
 std::atomic<int> velquorShareMainLooks{0};
 std::atomic<int> velquorShareHeldNow{0};
 std::atomic<int> velquorShareMainHeldNow{0};
+// Set: the share answers the writes asked of it but holds every look (as
+// velquorShareStopped does), so that a write's answer comes before any
+// listing that would show it.
+std::atomic<int> velquorShareLooksStopped{0};
 // Set: a rename there that asks not to replace is refused as NFS, SMB and
 // many FUSE shares refuse it (EINVAL), as they cannot be asked so.
 std::atomic<int> velquorShareNoReplaceRefused{0};
@@ -49,9 +53,10 @@ bool onShare(const std::string& path) {
 
 // The look at path waits as the share answers: late, or not while stopped.
 // (A path may be null or empty with AT_EMPTY_PATH: a look at the descriptor.)
-__attribute__((noinline)) void look(int dirfd, const char* path) {
+__attribute__((noinline)) void look(int dirfd, const char* path, bool write = false) {
     if (!path || !*path) return;
-    const int late = velquorShareLateMs.load(), stopped = velquorShareStopped.load();
+    const auto holds = [write] { return velquorShareStopped.load() || (!write && velquorShareLooksStopped.load()); };
+    const int late = velquorShareLateMs.load(), stopped = holds();
     // A share that answers at once: the look goes through, uncounted.
     if (late == 0 && stopped == 0) return;
     const std::string whole = ShimCalls::absolute(dirfd, path);
@@ -62,7 +67,7 @@ __attribute__((noinline)) void look(int dirfd, const char* path) {
     ++velquorShareHeldNow;
     if (main) ++velquorShareMainHeldNow;
     if (late > 0) ::usleep(useconds_t(late) * 1000);
-    while (velquorShareStopped.load()) ::usleep(2000);
+    while (holds()) ::usleep(2000);
     if (main) --velquorShareMainHeldNow;
     --velquorShareHeldNow;
 }
@@ -113,35 +118,35 @@ extern "C" DIR* opendir(const char* path) {
 // The writes a file dialog asks of a share (a folder made, an entry renamed
 // or deleted) wait as its looks do.
 extern "C" int mkdir(const char* path, mode_t mode) {
-    look(AT_FDCWD, path);
+    look(AT_FDCWD, path, true);
     return ShimCalls::real<int(const char*, mode_t)>("mkdir")(path, mode);
 }
 extern "C" int mkdirat(int dirfd, const char* path, mode_t mode) {
-    look(dirfd, path);
+    look(dirfd, path, true);
     return ShimCalls::real<int(int, const char*, mode_t)>("mkdirat")(dirfd, path, mode);
 }
 extern "C" int rmdir(const char* path) {
-    look(AT_FDCWD, path);
+    look(AT_FDCWD, path, true);
     return ShimCalls::real<int(const char*)>("rmdir")(path);
 }
 extern "C" int unlink(const char* path) {
-    look(AT_FDCWD, path);
+    look(AT_FDCWD, path, true);
     return ShimCalls::real<int(const char*)>("unlink")(path);
 }
 extern "C" int unlinkat(int dirfd, const char* path, int flags) {
-    look(dirfd, path);
+    look(dirfd, path, true);
     return ShimCalls::real<int(int, const char*, int)>("unlinkat")(dirfd, path, flags);
 }
 extern "C" int rename(const char* from, const char* to) {
-    look(AT_FDCWD, from);
+    look(AT_FDCWD, from, true);
     return ShimCalls::real<int(const char*, const char*)>("rename")(from, to);
 }
 extern "C" int renameat(int fromfd, const char* from, int tofd, const char* to) {
-    look(fromfd, from);
+    look(fromfd, from, true);
     return ShimCalls::real<int(int, const char*, int, const char*)>("renameat")(fromfd, from, tofd, to);
 }
 extern "C" int renameat2(int fromfd, const char* from, int tofd, const char* to, unsigned int flags) {
-    look(fromfd, from);
+    look(fromfd, from, true);
     if ((flags & RENAME_NOREPLACE) && velquorShareNoReplaceRefused.load() && onShare(ShimCalls::absolute(fromfd, from))) {
         errno = EINVAL;
         return -1;

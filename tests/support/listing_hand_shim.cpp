@@ -5,7 +5,9 @@
 // counts it) until the index is gone (the test sets velquorIndexGone) or
 // the main thread waits on a lock meanwhile, as letting the index go waits
 // on the one its handing holds; then it goes through to the toolkit, and
-// velquorHandsPassed counts it. Every other call goes straight through.
+// velquorHandsPassed counts it. With velquorHeldTillLetGo set, it is held
+// until velquorIndexGone alone, whatever the main thread waits on: a test
+// that orders another post before it. Every other call goes straight through.
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@ std::atomic<void*> velquorHeldHandTo{nullptr};
 std::atomic<bool> velquorIndexGone{false};
 std::atomic<int> velquorHandsHeld{0};
 std::atomic<int> velquorHandsPassed{0};
+std::atomic<bool> velquorHeldTillLetGo{false};
 }
 
 namespace {
@@ -60,7 +63,7 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
         named && named == static_cast<void*>(object) && velquorHeldHandTo.compare_exchange_strong(named, nullptr);
     if (holding) {
         ++velquorHandsHeld;
-        while (!velquorIndexGone.load() && !mainWaitedOnALock.load()) ::usleep(1000);
+        while (!velquorIndexGone.load() && (velquorHeldTillLetGo.load() || !mainWaitedOnALock.load())) ::usleep(1000);
     }
     using Real = bool(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*);
     static Real* const real =
