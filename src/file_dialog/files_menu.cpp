@@ -159,7 +159,11 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
             return false;
         }
         if (!started.answer) {
-            if (shown) *moves = std::make_unique<PersonMoved>(*shown->selectionModel());
+            if (shown)
+                *moves = std::make_unique<PersonMoved>(*shown->selectionModel(), [this, name, typed](const QModelIndex& at) {
+                    const FolderEntry* entry = model_.entryAt(at.row());
+                    return entry && (entry->name == name || entry->name == typed);
+                });
             return true;
         }
         if (!started.answer->isEmpty()) {

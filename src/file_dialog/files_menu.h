@@ -60,7 +60,7 @@ private:
     // Delete's question, and the delete where it is answered Yes.
     void ask(const QString& path, const QString& name, bool folder, bool writable);
     // A rename's answer that came after its field closed; personMoved: the
-    // person moved the current row meanwhile.
+    // person's last move of the current row meanwhile took it off the entry.
     void renamedLate(const QPointer<QAbstractItemView>& view, const QString& folder, const QString& from,
                      const QString& to, const QString& why, bool personMoved);
     // Whether the view is there and its dialog shows folder still.

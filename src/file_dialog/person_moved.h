@@ -1,25 +1,29 @@
-// Whether the person has moved a view's current row since it was made: a
-// move the listing makes is not theirs. Where the file of the current row
-// leaves the listing (renamed, removed), the row after it is made current
-// (kept_current.h), from a current row the listing has let go (invalid by
-// then); the person's own moves come from the row they were on. A rename
-// that answers late carries the person's row to its new name unless the
-// person went on to another meanwhile, and the listing may show the rename
-// before its answer comes.
+// Whether the person has moved a view's current row away from an entry since
+// it was made: a move the listing makes is not theirs. Where the file of the
+// current row leaves the listing (renamed, removed), the row after it is made
+// current (kept_current.h), from a current row the listing has let go
+// (invalid by then); the person's own moves come from the row they were on.
+// A rename that answers late carries the person's row to its new name unless
+// the person's last move took them to another row, and the listing may show
+// the rename before its answer comes. onEntry tells a row of the entry itself
+// (under its old or new name): a person who went away and came back to it is
+// on it again.
 #pragma once
 #include <QItemSelectionModel>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace FileDialog {
 
 class PersonMoved {
 public:
-    explicit PersonMoved(QItemSelectionModel& selection) {
-        connection_ = QObject::connect(&selection, &QItemSelectionModel::currentChanged, &selection,
-                                       [moved = moved_](const QModelIndex&, const QModelIndex& previous) {
-                                           if (previous.isValid()) *moved = true;
-                                       });
+    PersonMoved(QItemSelectionModel& selection, std::function<bool(const QModelIndex&)> onEntry) {
+        connection_ = QObject::connect(
+            &selection, &QItemSelectionModel::currentChanged, &selection,
+            [moved = moved_, onEntry = std::move(onEntry)](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid()) *moved = !onEntry(current);
+            });
     }
     ~PersonMoved() { QObject::disconnect(connection_); }
     PersonMoved(const PersonMoved&) = delete;

@@ -118,6 +118,12 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
     const std::vector<Case> cases = {
         {"the person still, the listing first", true, [] {}, "c.txt"},
         {"Down, the listing first", true, [&] { key(*detail, Qt::Key_Down); }, "b.txt"},
+        {"Down and back Up, the listing first", true,
+         [&] {
+             key(*detail, Qt::Key_Down);
+             key(*detail, Qt::Key_Up);
+         },
+         "c.txt"},
         {"a click on another row, the answer first", false, [&] { click("d.txt"); }, "d.txt"},
         {"Down and back Up, the answer first", false,
          [&] {
