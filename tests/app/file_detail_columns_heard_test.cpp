@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/detail_columns_home.h"
 #include "support/lamps_heard_by_orca.h"
@@ -35,10 +36,9 @@
 #include "support/orca_reader.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
-
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
@@ -45,11 +46,11 @@
 #include "support/x_focus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
 constexpr int kFiles = 250000;
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 
 std::string fileName(int i) {
     char name[32];

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/held_load_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
@@ -38,6 +39,7 @@
 #include "support/temp_files.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,7 +92,6 @@ TEST_F(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtARea
     ASSERT_TRUE(client.press(*file));
     const std::optional<AtspiObject> open = client.waitForObject(dialogOpen, QStringLiteral("push button"), QStringLiteral("Open"));
     ASSERT_TRUE(open);
-    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
     ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
         << "Open never became enabled";
     client.clearEvents();

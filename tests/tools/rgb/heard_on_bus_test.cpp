@@ -27,14 +27,12 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
-
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
-constexpr std::uint64_t kVisible = std::uint64_t(1) << 30;  // ATSPI_STATE_VISIBLE
 
 // Keys pressed on the desktop as a keyboard presses them (xdotool's key
 // names), to whatever has the keys there.
@@ -291,7 +289,6 @@ TEST_F(RgbOnBus, AMenuOpenedByTheKeysTellsItsFirstRowAndOneByTheMouseNone) {
     }, 20s)) << "the right-click's menu never showed";
     const std::vector<AtspiObject> rows = client_->children(menu);
     ASSERT_FALSE(rows.empty());
-    constexpr std::uint64_t kSelected = std::uint64_t(1) << 23;  // ATSPI_STATE_SELECTED
     for (const AtspiObject& row : rows)
         EXPECT_EQ(client_->states(row) & (kFocused | kSelected), 0u) << client_->name(row).toStdString() << " active";
     EXPECT_TRUE(rowsFocused().empty()) << "a row was told under the pointer's menu";
