@@ -18,7 +18,6 @@
 //   Orca said nothing), and the chip chosen as its new description.
 #include <gtest/gtest.h>
 
-#include <QDBusArgument>
 #include <QDBusVariant>
 #include <QRect>
 #include <algorithm>
@@ -102,17 +101,7 @@ protected:
     }
 
     // Where the object stands on the screen.
-    QRect screenBox(const AtspiObject& object) {
-        const QDBusMessage reply =
-            client_->call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
-        if (reply.arguments().isEmpty()) return {};
-        int x = 0, y = 0, w = 0, h = 0;
-        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
-        a.beginStructure();
-        a >> x >> y >> w >> h;
-        a.endStructure();
-        return QRect(x, y, w, h);
-    }
+    QRect screenBox(const AtspiObject& object) { return client_->extents(object); }
 
     // The menu items that the reader heard take the focus, in order.
     std::vector<AtspiObject> rowsFocused() {
