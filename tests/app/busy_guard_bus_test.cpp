@@ -103,20 +103,10 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     // The lamps' file chosen in the Open dialog, as a reader chooses it.
     const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
     ASSERT_TRUE(files) << "no Open dialog showing its files";
-    const AtspiObject dialogOpen = client.windowOf(*files);
-    std::optional<AtspiObject> file;
-    ASSERT_TRUE(client.waitFor([&] {
-        for (const AtspiObject& item : client.children(*files))
-            if (client.name(item) == QLatin1String("lamps.txt")) file = item;
-        return file.has_value();
-    })) << "the dialog never listed the lamps' file";
-    ASSERT_TRUE(client.press(*file));
-    const std::optional<AtspiObject> open =
-        client.waitForObject(dialogOpen, QStringLiteral("push button"), QStringLiteral("Open"));
-    ASSERT_TRUE(open);
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
-        << "Open never became enabled";
-    (void)client.press(*open, 200ms);
+    AtspiObject open;
+    const std::string why = TestSupport::chooseListedFile(client, *files, QStringLiteral("lamps.txt"), open);
+    ASSERT_TRUE(why.empty()) << why;
+    (void)client.press(open, 200ms);
 
     // The load held with its Loading dialog up until the presses are
     // refused, found among the program's windows while it stays.
