@@ -34,17 +34,12 @@
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
+#include "support/said_lines.h"
 
 using namespace TestSupport;
 using namespace TestSupport::AtspiState;
 
 namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "[" + l + "] ";
-    return out;
-}
 
 // Whether each text was said after the one before.
 bool saidInOrder(const std::string& said, const std::vector<std::string>& texts) {

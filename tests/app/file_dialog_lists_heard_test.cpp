@@ -37,18 +37,13 @@
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
+#include "support/said_lines.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
 using namespace TestSupport::AtspiState;
 
 namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "[" + l + "] ";
-    return out;
-}
 
 bool saysStarting(const std::vector<std::string>& said, const std::string& text) {
     for (const std::string& s : said)

@@ -41,6 +41,7 @@
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
+#include "support/said_lines.h"
 #include "support/spawn_child.h"
 #include "support/temp_files.h"
 #include "support/x_focus.h"
@@ -56,12 +57,6 @@ std::string fileName(int i) {
     char name[32];
     std::snprintf(name, sizeof name, "f%06d.txt", i);
     return name;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "[" + l + "] ";
-    return out;
 }
 
 // The method calls to one application on the accessibility bus, as
