@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "state/loaders.h"
 #include "tools/cri/cri_export_legend.h"
 #include "tools/cri/cri_export_onefile.h"
 #include "tools/cri/cri_export_text.h"
@@ -16,16 +15,6 @@ namespace {
 using namespace CRIExport;
 
 CRIProcessing::Spectrum5nm planck(double t) { return TestLamps::blackBody(t); }
-
-void ensureTables() {
-    static const bool loaded = [] {
-        Loaders::loadIlluminants();
-        Loaders::load_CCTuv();
-        CRIProcessing::loadSampleTables();
-        return true;
-    }();
-    (void)loaded;
-}
 
 OneFileFields everyField() {
     ExportPrefs p;
@@ -44,7 +33,7 @@ OneFileFields everyField() {
 }
 
 void BM_OneRowEveryField(benchmark::State& state) {
-    ensureTables();
+    TestLamps::loadCriTables();
     CRIProcessing::ProcessedRow row;
     CRIProcessing::process(planck(4000), row);
     CRIGrading::DesignIntent levels{"-", "-", "-"};
@@ -56,7 +45,7 @@ void BM_OneRowEveryField(benchmark::State& state) {
 BENCHMARK(BM_OneRowEveryField)->Name("BM_CRI_Export/OneRowEveryField")->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandRowsWithProcessing(benchmark::State& state) {
-    ensureTables();
+    TestLamps::loadCriTables();
     std::vector<CRIProcessing::Spectrum5nm> spectra;
     for (int i = 0; i < 1000; ++i) spectra.push_back(planck(2500 + 5.0 * i));
     const OneFileFields f = everyField();

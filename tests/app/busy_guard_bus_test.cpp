@@ -21,6 +21,7 @@
 #include <string>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/held_load_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
@@ -28,6 +29,7 @@
 #include "support/temp_files.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,21 +103,10 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     // The lamps' file chosen in the Open dialog, as a reader chooses it.
     const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
     ASSERT_TRUE(files) << "no Open dialog showing its files";
-    const AtspiObject dialogOpen = client.windowOf(*files);
-    std::optional<AtspiObject> file;
-    ASSERT_TRUE(client.waitFor([&] {
-        for (const AtspiObject& item : client.children(*files))
-            if (client.name(item) == QLatin1String("lamps.txt")) file = item;
-        return file.has_value();
-    })) << "the dialog never listed the lamps' file";
-    ASSERT_TRUE(client.press(*file));
-    const std::optional<AtspiObject> open =
-        client.waitForObject(dialogOpen, QStringLiteral("push button"), QStringLiteral("Open"));
-    ASSERT_TRUE(open);
-    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
-        << "Open never became enabled";
-    (void)client.press(*open, 200ms);
+    AtspiObject open;
+    const std::string why = TestSupport::chooseListedFile(client, *files, QStringLiteral("lamps.txt"), open);
+    ASSERT_TRUE(why.empty()) << why;
+    (void)client.press(open, 200ms);
 
     // The load held with its Loading dialog up until the presses are
     // refused, found among the program's windows while it stays.
@@ -228,7 +219,6 @@ TEST_F(BusyGuardOnBus, APressAnsweredWithTheLoadsOwnIsRefusedUnderTheLoadAndTheW
     const AtspiObject cri = client.windowOf(*load);
     const std::optional<AtspiObject> close = client.waitForObject(cri, QStringLiteral("push button"), QStringLiteral("Close"));
     ASSERT_TRUE(close);
-    constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // AT-SPI's STATE_SHOWING
     const auto criShows = [&] { return (client.states(cri) & kShowing) != 0; };
     ASSERT_TRUE(criShows());
     const int bellsBefore = bells(program);

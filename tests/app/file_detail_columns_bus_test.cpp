@@ -32,6 +32,7 @@
 
 #include "support/atspi_bus.h"
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/detail_columns_home.h"
 #include "support/lamps_on_bus.h"
@@ -40,11 +41,10 @@
 #include "support/temp_files.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 
 // A cell's role as the bus names it: the program's table's, the toolkit's
 // tree's "tree item".

@@ -27,24 +27,19 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/detail_columns_home.h"
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
+#include "support/said_lines.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
-
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "[" + l + "] ";
-    return out;
-}
 
 // Whether each text was said after the one before.
 bool saidInOrder(const std::string& said, const std::vector<std::string>& texts) {

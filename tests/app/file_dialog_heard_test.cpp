@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
@@ -41,11 +42,10 @@
 #include "support/temp_files.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 constexpr unsigned kLabelFor = 1, kLabelledBy = 2;           // ATSPI_RELATION_LABEL_FOR, _LABELLED_BY
 
 // An object's relations on the bus (GetRelationSet, a(ua(so))): each kind

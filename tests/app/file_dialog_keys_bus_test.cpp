@@ -14,10 +14,12 @@
 #include <optional>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
@@ -54,7 +56,6 @@ TEST_F(FileDialogKeysOnBus, BackForwardAndParentDirectoryTellTheirKeys) {
     const std::optional<AtspiObject> forward = buttonNamed("Forward");
     ASSERT_TRUE(back && forward);
     ASSERT_TRUE(client.press(*back));
-    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
     ASSERT_TRUE(client.waitFor([&] { return (client.states(*forward) & kEnabled) && (client.states(*back) & kEnabled); }))
         << "Back and Forward never both enabled";
     EXPECT_EQ(keyBinding(*back), QStringLiteral("Alt+Left"));

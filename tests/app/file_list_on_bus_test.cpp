@@ -20,16 +20,14 @@
 #include <vector>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;   // ATSPI_STATE_FOCUSED
-constexpr std::uint64_t kSelected = std::uint64_t(1) << 23;  // ATSPI_STATE_SELECTED
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;   // ATSPI_STATE_SHOWING
 
 std::string fileName(int i) {
     char name[32];

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
@@ -37,10 +38,10 @@
 #include "support/x_focus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 constexpr int kFiles = 3000;
 
 std::string fileName(int i) {

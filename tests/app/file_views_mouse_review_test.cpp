@@ -36,31 +36,27 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
+#include "support/said_lines.h"
 #include "support/spawn_child.h"
 #include "support/temp_files.h"
 #include "support/x_focus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
 constexpr int kFiles = 250000;
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 
 std::string fileName(int i) {
     char name[32];
     std::snprintf(name, sizeof name, "f%06d.txt", i);
     return name;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += "[" + l + "] ";
-    return out;
 }
 
 // The method calls to one application on the accessibility bus, as

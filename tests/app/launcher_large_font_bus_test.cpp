@@ -12,12 +12,12 @@
 #include <fstream>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
-
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
 
 class LauncherLargeFont : public ProgramOnBus {};
 

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/held_load_on_bus.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
@@ -48,6 +49,7 @@
 #include "support/x_client.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -185,7 +187,6 @@ TEST_F(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLam
     AtspiObject openButton;
     const std::string why = chooseListedFile(client, *files, QStringLiteral("lamps.txt"), openButton);
     ASSERT_TRUE(why.empty()) << why;
-    constexpr std::uint64_t kActive = 1ULL << 1;  // AT-SPI's STATE_ACTIVE
     ASSERT_TRUE(client.waitFor([&] { return (client.states(dialog) & kActive) != 0; })) << "the Open dialog never active";
 
     // The manager's view: the CRI window.

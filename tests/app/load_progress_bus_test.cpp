@@ -80,21 +80,11 @@ TEST_F(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtARea
     // The lamps' file chosen in the dialog's list, as a reader chooses it.
     const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
     ASSERT_TRUE(files) << "no Open dialog showing its files";
-    const AtspiObject dialogOpen = client.windowOf(*files);
-    std::optional<AtspiObject> file;
-    ASSERT_TRUE(client.waitFor([&] {
-        for (const AtspiObject& item : client.children(*files))
-            if (client.name(item) == QLatin1String("lamps.txt")) file = item;
-        return file.has_value();
-    })) << "the dialog never listed the lamps' file";
-    ASSERT_TRUE(client.press(*file));
-    const std::optional<AtspiObject> open = client.waitForObject(dialogOpen, QStringLiteral("push button"), QStringLiteral("Open"));
-    ASSERT_TRUE(open);
-    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
-        << "Open never became enabled";
+    AtspiObject open;
+    const std::string why = TestSupport::chooseListedFile(client, *files, QStringLiteral("lamps.txt"), open);
+    ASSERT_TRUE(why.empty()) << why;
     client.clearEvents();
-    (void)client.press(*open, 200ms);
+    (void)client.press(open, 200ms);
 
     // As the load begins, before its dialog shows: the windows, asked for,
     // are told by the load's next step, without the dialog (it has no window

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_file.h"
 #include "support/lamps_heard_by_orca.h"
@@ -44,10 +45,9 @@
 #include "support/x_focus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
-
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 
 std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> out;

@@ -27,17 +27,17 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/reader_rows.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
-constexpr std::uint64_t kVisible = std::uint64_t(1) << 30;  // ATSPI_STATE_VISIBLE
 // The roles whose row Orca asks for.
 constexpr unsigned kTableCell = 56, kTableColumnHeader = 57, kColumnHeader = 10;
 

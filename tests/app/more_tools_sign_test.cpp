@@ -23,13 +23,14 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_palettes.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
 constexpr int kScale = 2;                                    // QT_SCALE_FACTOR
 
 double luminance(QRgb c) {

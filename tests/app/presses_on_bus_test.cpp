@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kChecked = std::uint64_t(1) << 4;    // ATSPI_STATE_CHECKED
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;   // ATSPI_STATE_SHOWING
 const QString kAction = QStringLiteral("org.a11y.atspi.Action");
 
 class PressesOnBus : public ProgramOnBus {

@@ -48,6 +48,7 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/desktop_keymap.h"
 #include "support/input_method_desktop.h"
@@ -55,6 +56,7 @@
 #include "support/special_files.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
@@ -399,7 +401,6 @@ TEST_F(PrintDialogOnDesktop, EveryTextRequestToItsBoxesItsPropertiesAndItsChoose
     ASSERT_TRUE(cancel);
     (void)client_->pressAsync(*cancel);
     // The dialog keeps its Properties, hidden.
-    constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
     ASSERT_TRUE(client_->waitFor([&] { return !isUp(properties) || !(client_->states(properties) & kShowing); }))
         << "Cancel did not close the Properties";
 

@@ -17,16 +17,17 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_file.h"
 #include "support/lamps_home.h"
 #include "support/open_dialog_on_bus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 const QString kRefusal = QStringLiteral("The straight double quote ( \" ) is not accepted!");
 
 class RefusalsHeard : public ProgramOnBus {

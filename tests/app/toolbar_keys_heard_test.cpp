@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
@@ -29,12 +30,10 @@
 #include "support/x_focus.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kFocusable = std::uint64_t(1) << 11;  // ATSPI_STATE_FOCUSABLE
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;    // ATSPI_STATE_FOCUSED
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;    // ATSPI_STATE_SHOWING
 const QString kComponent = QStringLiteral("org.a11y.atspi.Component");
 
 // The toolbar's buttons on the bus, in its order ("»", a check box, first).

@@ -88,17 +88,7 @@ protected:
     }
     QRect place(int offset) { return rectOf(text("GetCharacterExtents", {offset, 0u})); }
     QRect extent(int start, int end) { return rectOf(text("GetRangeExtents", {start, end, 0u})); }
-    QRect boxOf(const AtspiObject& object) {
-        const QDBusMessage reply =
-            client_->call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
-        if (reply.arguments().isEmpty()) return {};
-        int x = 0, y = 0, w = 0, h = 0;
-        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
-        a.beginStructure();
-        a >> x >> y >> w >> h;
-        a.endStructure();
-        return QRect(x, y, w, h);
-    }
+    QRect boxOf(const AtspiObject& object) { return client_->extents(object); }
     std::pair<int, int> lineAt(int offset) {
         const QList<QVariant> a = text("GetTextAtOffset", {offset, 4u}).arguments();  // ATSPI_TEXT_BOUNDARY_LINE_START
         return a.size() == 3 ? std::pair{a[1].toInt(), a[2].toInt()} : std::pair{-9, -9};

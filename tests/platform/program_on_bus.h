@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 #include "support/desktop_keymap.h"
 #include "support/gui_application.h"
 #include "support/held_load_on_bus.h"
@@ -110,7 +111,7 @@ protected:
             return items.size() >= count;
         })) << "no menu item " << name.toStdString();
         if (items.empty() || !client_->press(items.back())) return {};
-        constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
+        using AtspiState::kShowing;
         AtspiObject window;
         EXPECT_TRUE(client_->waitFor([&] {
             for (const AtspiObject& w : client_->children(app_))
@@ -227,7 +228,7 @@ protected:
 
     // Whether the control has the keys (its FOCUSED state on the bus).
     bool hasKeys(const AtspiObject& control) {
-        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+        using AtspiState::kFocused;
         return (client_->states(control) & kFocused) != 0;
     }
 

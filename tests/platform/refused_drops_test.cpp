@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/file_drag.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
@@ -88,7 +90,6 @@ TEST_F(ProgramOnBus, AFileDroppedOnABoxInALoadsFirstMomentBeepsOnceAndChangesNot
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri);
-    constexpr std::uint64_t kEditable = 1ULL << 7, kShowing = 1ULL << 25;  // AT-SPI's STATE_EDITABLE, STATE_SHOWING
     const std::vector<AtspiObject> boxes = client_->find(rgb, [&](const AtspiObject& o) {
         return client_->roleName(o) == QLatin1String("text") && (client_->states(o) & kEditable) &&
                (client_->states(o) & kShowing);

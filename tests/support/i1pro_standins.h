@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "instruments/drivers.h"
 #include "platform/vendor/binder.h"
@@ -67,5 +68,21 @@ inline void fault(Vendor::Sdk sdk, const char* function, const char* key, int32_
 }
 // Logged calls whose line begins with prefix.
 inline int count(Vendor::Sdk sdk, const char* prefix) { return sim<int32_t(const char*)>(sdk, "SIM_Count")(prefix); }
+// The logged calls whose line begins with prefix, in their order.
+inline std::vector<std::string> loggedCalls(Vendor::Sdk sdk, const std::string& prefix) {
+    const int n = sim<int32_t(char*, int32_t)>(sdk, "SIM_Log")(nullptr, 0);
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    sim<int32_t(char*, int32_t)>(sdk, "SIM_Log")(out.data(), n + 1);
+    out.resize(static_cast<std::size_t>(n));
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < out.size();) {
+        const auto nl = out.find('\n', pos);
+        const std::string line = out.substr(pos, nl - pos);
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        if (nl == std::string::npos) break;
+        pos = nl + 1;
+    }
+    return lines;
+}
 
 }  // namespace StandIns

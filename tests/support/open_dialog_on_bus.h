@@ -5,13 +5,14 @@
 #include <string>
 
 #include "support/atspi_bus.h"
+#include "support/atspi_states.h"
 
 namespace TestSupport {
 
 // The view of its files that the program's Open dialog shows (its other
 // view is hidden, and no person reaches it), once the dialog is up.
 inline std::optional<AtspiObject> shownFilesView(AtspiClient& client, const AtspiObject& app) {
-    constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // AT-SPI's STATE_SHOWING
+    using AtspiState::kShowing;
     std::optional<AtspiObject> files;
     client.waitFor([&] {
         const std::optional<AtspiObject> any = client.waitForObject(app, QStringLiteral("table"), QStringLiteral("Files"));
@@ -44,7 +45,7 @@ inline std::string chooseListedFile(AtspiClient& client, const AtspiObject& file
     if (!client.press(*file)) return "the file not pressed";
     const std::optional<AtspiObject> button =
         client.waitForObject(client.windowOf(files), QStringLiteral("push button"), QStringLiteral("Open"));
-    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
+    using AtspiState::kEnabled;
     if (!button || !client.waitFor([&] { return (client.states(*button) & kEnabled) != 0; })) return "Open never enabled";
     open = *button;
     return {};

@@ -12,15 +12,14 @@
 #include <sstream>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 #include "support/x_client.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
 
-constexpr std::uint64_t kChecked = std::uint64_t(1) << 4;    // ATSPI_STATE_CHECKED
-constexpr std::uint64_t kEnabled = std::uint64_t(1) << 8;    // ATSPI_STATE_ENABLED
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;   // ATSPI_STATE_SHOWING
 const QString kAccessDenied = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
 
 class GateOnBus : public ProgramOnBus {

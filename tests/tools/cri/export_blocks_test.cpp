@@ -5,21 +5,15 @@
 
 #include <algorithm>
 #include <iostream>
-#include <sstream>
 
 #include "support/ctype_locale.h"
+#include "support/text_lines.h"
 #include "tools/cri/cri_export_blocks.h"
 
 namespace {
 
+using TestSupport::tabFields;
 using namespace CRIExport;
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
-    return out;
-}
 
 OneFileFields choose(const std::string& cri, const std::string& cqs, const std::string& cri2012, bool cgats = true) {
     ExportPrefs p;
@@ -32,7 +26,7 @@ OneFileFields choose(const std::string& cri, const std::string& cqs, const std::
 
 std::vector<std::string> columnNames(const MetricBlock& b, const OneFileFields& f) {
     const std::string h = blockHeader(b, f);
-    return fields(h.substr(h.find('\n') + 1));
+    return tabFields(h.substr(h.find('\n') + 1));
 }
 
 TEST(ExportBlocks, Cie13Columns) {
@@ -67,7 +61,7 @@ TEST(ExportBlocks, Cie13DataLine) {
     row.CRI_Lab[1][2][9] = -0.5;
     row.CRI_DeltaE[13] = 7.25;
     const OneFileFields f = choose("Ra\tR9\tL*a*b*\tDeltaE*ab", "", "");
-    const auto v = fields(blockLine(cie13Block(), f, 4, "Lamp A 3000 K", row, '.'));
+    const auto v = tabFields(blockLine(cie13Block(), f, 4, "Lamp A 3000 K", row, '.'));
     ASSERT_EQ(v.size(), 1u + 2 + 1 + 1 + 84 + 14);
     EXPECT_EQ(v[0], "# ");
     EXPECT_EQ(v[1], "4");
@@ -77,7 +71,7 @@ TEST(ExportBlocks, Cie13DataLine) {
     EXPECT_EQ(v[5 + 6 * 9], "12.346") << "TCS10_L_Ref";
     EXPECT_EQ(v[5 + 6 * 9 + 5], "-.500") << "TCS10_b_Test";
     EXPECT_EQ(v.back(), "7.3");
-    const auto plain = fields(blockLine(cie13Block(), choose("Ra", "", "", false), 1, "Lamp A", row, ','));
+    const auto plain = tabFields(blockLine(cie13Block(), choose("Ra", "", "", false), 1, "Lamp A", row, ','));
     EXPECT_EQ(plain, (std::vector<std::string>{"1", "Lamp A", "100,0"}));
 }
 
@@ -104,8 +98,8 @@ TEST(ExportBlocks, CqsAndCri2012) {
     row.CQS_Qi[17] = 104.26;
     row.CRI2012_Ri[17] = 88.04;
     row.CRI2012_JabM[1][0][16] = 45.5555;
-    EXPECT_EQ(fields(blockLine(cqsBlock(), choose("", "Qg", "", false), 1, "x", row, '.')).back(), "104.3");
-    const auto line = fields(blockLine(cri2012Block(), choose("", "", "Ra 2012\tJ'a'b'", false), 1, "x", row, '.'));
+    EXPECT_EQ(tabFields(blockLine(cqsBlock(), choose("", "Qg", "", false), 1, "x", row, '.')).back(), "104.3");
+    const auto line = tabFields(blockLine(cri2012Block(), choose("", "", "Ra 2012\tJ'a'b'", false), 1, "x", row, '.'));
     EXPECT_EQ(line[2], "88.0");
     EXPECT_EQ(line[3 + 6 * 16 + 3], "45.556") << "HL17_J_Test";
 }
@@ -127,13 +121,13 @@ TEST(ExportBlocks, GaiAndMcri) {
     row.GAI_Ra = 85.5;
     row.MCRI_Rm = 83.04;
     for (int i = 0; i < 11; ++i) row.MCRI_Si[static_cast<std::size_t>(i)] = 0.9 + i / 1000.0;
-    EXPECT_EQ(fields(blockLine(gaiBlock(), f, 2, "Lamp A", row, '.')),
+    EXPECT_EQ(tabFields(blockLine(gaiBlock(), f, 2, "Lamp A", row, '.')),
               (std::vector<std::string>{"# ", "2", "\"Lamp_A\"", "85.5"}));
     p.gai = "GAI  ";
     p.mcri = "Rm\tSa\tSi";
     const OneFileFields all = OneFileFields::from(p);
-    EXPECT_EQ(fields(blockLine(gaiBlock(), all, 1, "x", row, '.')).back(), "63.5");
-    const auto m = fields(blockLine(mcriBlock(), all, 1, "x", row, '.'));
+    EXPECT_EQ(tabFields(blockLine(gaiBlock(), all, 1, "x", row, '.')).back(), "63.5");
+    const auto m = tabFields(blockLine(mcriBlock(), all, 1, "x", row, '.'));
     ASSERT_EQ(m.size(), 1u + 14);
     EXPECT_EQ(m[3], "83.0");
     EXPECT_EQ(m[4], ".910") << "Sa";

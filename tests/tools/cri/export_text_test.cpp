@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
+#include "support/text_lines.h"
 #include "tools/cri/cri_export_text.h"
 
 namespace {
 
+using TestSupport::tabFields;
+using TestSupport::textLines;
 using namespace CRIExport;
 
 ExportPrefs prefs() {
@@ -21,20 +23,6 @@ ExportPrefs prefs() {
     p.range = "380 - 730 nm";
     p.fileType = "CGATS";
     return p;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
-    return out;
 }
 
 TEST(ExportFields, FlagsFromTheFieldStrings) {
@@ -102,7 +90,7 @@ TEST(ExportFields, SpectralSettings) {
 }
 
 TEST(ExportHeader, BothVariants) {
-    const auto cgats = lines(oneFileHeader(true, "Velquor 0.1.0", "2024-03-05", "23:59:59"));
+    const auto cgats = textLines(oneFileHeader(true, "Velquor 0.1.0", "2024-03-05", "23:59:59"));
     const std::vector<std::string> expected{"CGATS.17",
                                             "ORIGINATOR\t\"Orvanel Velquor, version Velquor 0.1.0\"",
                                             "CREATED\t\"2024-03-05\"  # Time: 23:59:59",
@@ -137,15 +125,15 @@ TEST(ExportTestSource, HeaderColumnsAndFrame) {
         p.bandwidth = c.bandwidth;
         const BlockHeader h = testSourceHeader(OneFileFields::from(p));
         EXPECT_EQ(h.fieldCount, c.count);
-        EXPECT_EQ(lines(h.text)[1], "NUMBER_OF_FIELDS\t" + std::to_string(c.count));
-        EXPECT_EQ(fields(lines(h.text)[3]).size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(textLines(h.text)[1], "NUMBER_OF_FIELDS\t" + std::to_string(c.count));
+        EXPECT_EQ(tabFields(textLines(h.text)[3]).size(), static_cast<std::size_t>(c.count));
     }
     p.fileType = "Plain text";
     p.range = "400 - 700 nm";
-    const auto text = lines(testSourceHeader(OneFileFields::from(p)).text);
+    const auto text = textLines(testSourceHeader(OneFileFields::from(p)).text);
     ASSERT_EQ(text.size(), 2u);
     EXPECT_EQ(text[0], "TEST SOURCE DATA");
-    const auto names = fields(text[1]);
+    const auto names = tabFields(text[1]);
     EXPECT_EQ(names[0], "ID");
     EXPECT_EQ(names[2], "nm400");
     EXPECT_EQ(names[3], "nm410");
@@ -173,7 +161,7 @@ TEST(ExportTestSource, DataLines) {
                           Case{2856, 0.002, "2856", ".0020"}}) {
         row.cct = c.cct;
         row.duv = c.duv;
-        const auto f = fields(testSourceLine(OneFileFields::from(p), 3, row, '.'));
+        const auto f = tabFields(testSourceLine(OneFileFields::from(p), 3, row, '.'));
         ASSERT_EQ(f.size(), 14u);
         EXPECT_EQ(f[0], "3");
         EXPECT_EQ(f[1], "\"Lamp_A_3000_K\"");
@@ -189,10 +177,10 @@ TEST(ExportTestSource, DataLines) {
     }
     p.fileType = "Plain text";
     row.name = "Lamp A\tB\n";
-    EXPECT_EQ(fields(testSourceLine(OneFileFields::from(p), 1, row, '.'))[1], "Lamp A B ") << "no column shift";
-    EXPECT_EQ(fields(testSourceLine(OneFileFields::from(p), 1, row, ','))[5], "523,457");
+    EXPECT_EQ(tabFields(testSourceLine(OneFileFields::from(p), 1, row, '.'))[1], "Lamp A B ") << "no column shift";
+    EXPECT_EQ(tabFields(testSourceLine(OneFileFields::from(p), 1, row, ','))[5], "523,457");
     row.name = "a.b, c";
-    EXPECT_EQ(fields(testSourceLine(OneFileFields::from(p), 1, row, ','))[1], "a.b, c") << "names keep their marks";
+    EXPECT_EQ(tabFields(testSourceLine(OneFileFields::from(p), 1, row, ','))[1], "a.b, c") << "names keep their marks";
 }
 
 TEST(ExportTestSource, TenNanometreValuesWithAndWithoutSmoothing) {
@@ -202,19 +190,19 @@ TEST(ExportTestSource, TenNanometreValuesWithAndWithoutSmoothing) {
     TestSourceRow row;
     for (int i = 0; i < 71; ++i) row.spectrum[static_cast<std::size_t>(i)] = i * i;
     const CRIProcessing::Spectrum5nm kept = row.spectrum;
-    auto plain = fields(testSourceLine(OneFileFields::from(p), 1, row, '.'));
+    auto plain = tabFields(testSourceLine(OneFileFields::from(p), 1, row, '.'));
     ASSERT_EQ(plain.size(), 38u);
     EXPECT_EQ(plain[3], "4.00000") << "nm390 unchanged";
     p.resampleBW = true;
-    auto smooth = fields(testSourceLine(OneFileFields::from(p), 1, row, '.'));
+    auto smooth = tabFields(testSourceLine(OneFileFields::from(p), 1, row, '.'));
     EXPECT_EQ(smooth[2], ".25000") << "nm380 = (3 S380 + S385) / 4";
     EXPECT_EQ(smooth[3], "4.50000") << "nm390 = (S385 + 2 S390 + S395) / 4";
     EXPECT_EQ(smooth.back(), "4865.25000") << "nm730 = (S725 + 3 S730) / 4";
     EXPECT_EQ(row.spectrum, kept) << "the row's spectrum is not touched";
     p.range = "400 - 700 nm";
-    EXPECT_EQ(fields(testSourceLine(OneFileFields::from(p), 1, row, '.'))[2], "16.50000") << "(S395 + 2 S400 + S405) / 4";
+    EXPECT_EQ(tabFields(testSourceLine(OneFileFields::from(p), 1, row, '.'))[2], "16.50000") << "(S395 + 2 S400 + S405) / 4";
     p.bandwidth = "5 nm";
-    EXPECT_EQ(fields(testSourceLine(OneFileFields::from(p), 1, row, '.'))[3], "25.00000") << "no smoothing at 5 nm";
+    EXPECT_EQ(tabFields(testSourceLine(OneFileFields::from(p), 1, row, '.'))[3], "25.00000") << "no smoothing at 5 nm";
 }
 
 }  // namespace

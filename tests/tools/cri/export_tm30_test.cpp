@@ -4,21 +4,14 @@
 // summary only, and values through their patterns.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "support/text_lines.h"
 #include "tools/cri/cri_export_tm30.h"
 
 namespace {
 
+using TestSupport::tabFields;
 using namespace CRIExport;
 using E = TM30Edition;
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');) out.push_back(f);
-    return out;
-}
 
 OneFileFields choose(const std::string& tm30, bool cgats = false) {
     ExportPrefs p;
@@ -47,15 +40,15 @@ TEST(ExportTM30, GroupsByVersion) {
 
 TEST(ExportTM30, TablesAndColumnCounts) {
     const auto all15 = tm30Headers(choose(kAll), E::TM15), all20 = tm30Headers(choose(kAll), E::TM20);
-    EXPECT_EQ(fields(all15[0]).size(), 104u);
-    EXPECT_EQ(fields(all20[0]).size(), 107u);
-    EXPECT_EQ(fields(all20[0])[5], "CR_P");
-    EXPECT_EQ(fields(all20[0])[8], "Rf_ces1");
-    EXPECT_EQ(fields(all15[1]).size(), 101u);
-    EXPECT_EQ(fields(all15[1]).back(), "dE_99");
-    for (int t = 2; t < 6; ++t) EXPECT_EQ(fields(all15[static_cast<std::size_t>(t)]).size(), 18u);
-    EXPECT_EQ(fields(all15[2])[2], "Bin1_Qty");
-    EXPECT_EQ(fields(all15[5]).back(), "Rhs_h16");
+    EXPECT_EQ(tabFields(all15[0]).size(), 104u);
+    EXPECT_EQ(tabFields(all20[0]).size(), 107u);
+    EXPECT_EQ(tabFields(all20[0])[5], "CR_P");
+    EXPECT_EQ(tabFields(all20[0])[8], "Rf_ces1");
+    EXPECT_EQ(tabFields(all15[1]).size(), 101u);
+    EXPECT_EQ(tabFields(all15[1]).back(), "dE_99");
+    for (int t = 2; t < 6; ++t) EXPECT_EQ(tabFields(all15[static_cast<std::size_t>(t)]).size(), 18u);
+    EXPECT_EQ(tabFields(all15[2])[2], "Bin1_Qty");
+    EXPECT_EQ(tabFields(all15[5]).back(), "Rhs_h16");
     for (int t = 1; t < 6; ++t) EXPECT_EQ(all15[static_cast<std::size_t>(t)], all20[static_cast<std::size_t>(t)]);
 
     EXPECT_EQ(tm30Headers(choose("Rf \tRg", true), E::TM20)[0], "# \tID\tName\tRf\tRg");
@@ -81,7 +74,7 @@ TEST(ExportTM30, DataLines) {
     const CRIGrading::DesignIntent levels{"1", "2", "-"};
     const OneFileFields f = choose(kAll, true);
     const auto l20 = tm30Lines(f, E::TM20, 2, "Lamp A 3000 K", r, levels, '.');
-    const auto s = fields(l20[0]);
+    const auto s = tabFields(l20[0]);
     ASSERT_EQ(s.size(), 108u) << "prefix field and 107 columns";
     EXPECT_EQ(s[0], "# ");
     EXPECT_EQ(s[2], "\"Lamp_A_3000_K\"");
@@ -90,13 +83,13 @@ TEST(ExportTM30, DataLines) {
     EXPECT_EQ(s[6], "P1");
     EXPECT_EQ(s[7], "V2");
     EXPECT_EQ(s[8], "F-");
-    EXPECT_EQ(fields(l20[2])[3], "6");
-    EXPECT_EQ(fields(l20[3])[3], "88");
-    EXPECT_EQ(fields(l20[4])[3], "-12.3");
-    EXPECT_EQ(fields(l20[5]).back(), ".13");
+    EXPECT_EQ(tabFields(l20[2])[3], "6");
+    EXPECT_EQ(tabFields(l20[3])[3], "88");
+    EXPECT_EQ(tabFields(l20[4])[3], "-12.3");
+    EXPECT_EQ(tabFields(l20[5]).back(), ".13");
     const auto l15 = tm30Lines(f, E::TM15, 2, "Lamp", r, levels, ',');
-    EXPECT_EQ(fields(l15[0]).size(), 105u) << "no design-intent cells in TM-30-15";
-    EXPECT_EQ(fields(l15[0])[3], "85,3");
+    EXPECT_EQ(tabFields(l15[0]).size(), 105u) << "no design-intent cells in TM-30-15";
+    EXPECT_EQ(tabFields(l15[0])[3], "85,3");
     EXPECT_TRUE(tm30Lines(choose("Rg"), E::TM15, 1, "x", r, levels, '.')[1].empty());
 }
 

@@ -2,35 +2,23 @@
 // through the project's own import reader.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 #include "io/cgats_reader.h"
 #include "state/GlobalVariables.h"
+#include "support/text_lines.h"
 #include "tools/graph/graph_export.h"
 
 using GraphExport::Snapshot;
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::string f;
-    std::istringstream in(line);
-    while (std::getline(in, f, '\t')) out.push_back(f);
-    return out;
-}
+using TestSupport::tabFields;
+using TestSupport::textLines;
 
 // The first line that begins with prefix, or "".
 std::string lineStarting(const std::string& text, const std::string& prefix, int skip = 0) {
-    for (const std::string& l : lines(text))
+    for (const std::string& l : textLines(text))
         if (l.rfind(prefix, 0) == 0 && skip-- == 0) return l;
     return {};
 }
@@ -131,7 +119,7 @@ TEST(GraphExport, ThirdSpectrumSourceNameAndRow) {
     EXPECT_EQ(lineStarting(text, "# Reference Illuminant (REF) name: "),
               "# Reference Illuminant (REF) name: \t\"3200 K-Ref_for_S1\"");
     EXPECT_EQ(lineStarting(text, "NUMBER_OF_SETS"), "NUMBER_OF_SETS\t2");
-    const auto ref = fields(lineStarting(text, "2\t"));
+    const auto ref = tabFields(lineStarting(text, "2\t"));
     ASSERT_EQ(ref.size(), 44u);
     EXPECT_EQ(ref[1], "\"3200 K-Ref_for_S1\"");
     EXPECT_EQ(ref[8], "0.0000");
@@ -157,12 +145,12 @@ TEST(GraphExport, FieldsAndDataRows) {
     EXPECT_EQ(lineStarting(text, "NUMBER_OF_FIELDS"), "NUMBER_OF_FIELDS\t44");
     EXPECT_EQ(lineStarting(text, "# Sample-2 (S2) name: "), "# Sample-2 (S2) name: \t\"red tile 2\"");
     EXPECT_EQ(lineStarting(text, "# Sample-1"), "");
-    const auto row = fields(lineStarting(text, "1\t"));
+    const auto row = tabFields(lineStarting(text, "1\t"));
     ASSERT_EQ(row.size(), 44u);
     EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + 9),
               (std::vector<std::string>{"1", "\"red_tile_2\"", "100.00", "-12.50", "0.5000", "250.3", "1.000", "0.0000",
                                         "-0.0100"}));
-    const auto format = fields(lineStarting(text, "SAMPLE_ID\t"));
+    const auto format = tabFields(lineStarting(text, "SAMPLE_ID\t"));
     EXPECT_EQ(format[5], "L*C*h(ab)_L");
     EXPECT_EQ(format.back(), "nm730");
 
@@ -170,12 +158,12 @@ TEST(GraphExport, FieldsAndDataRows) {
     s.twoDegrees = false;
     text = GraphExport::build(s);
     EXPECT_EQ(lineStarting(text, "NUMBER_OF_FIELDS"), "NUMBER_OF_FIELDS\t47");
-    const auto f47 = fields(lineStarting(text, "SAMPLE_ID\t"));
+    const auto f47 = tabFields(lineStarting(text, "SAMPLE_ID\t"));
     ASSERT_EQ(f47.size(), 47u);
     EXPECT_EQ(std::vector<std::string>(f47.begin() + 5, f47.begin() + 11),
               (std::vector<std::string>{".XYZ_X", ".XYZ_Y", ".XYZ_Z", "L*a*b*(D50-2_deg)_L", "L*a*b*(D50-2_deg)_a",
                                         "L*a*b*(D50-2_deg)_b"}));
-    EXPECT_EQ(fields(lineStarting(text, "1\t")).size(), 47u);
+    EXPECT_EQ(tabFields(lineStarting(text, "1\t")).size(), 47u);
     s.twoDegrees = true;
     s.illuminant = "D65";
     EXPECT_EQ(lineStarting(GraphExport::build(s), "NUMBER_OF_FIELDS"), "NUMBER_OF_FIELDS\t47");
@@ -237,7 +225,7 @@ TEST(GraphExport, WholeFileFromFormatLineToEndData) {
     // Two exports differ only in CREATED.
     Snapshot later = s;
     later.time = "23:41:07";
-    const auto a = lines(text), b = lines(GraphExport::build(later, "\r\n"));
+    const auto a = textLines(text), b = textLines(GraphExport::build(later, "\r\n"));
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].rfind("CREATED", 0) != 0) {

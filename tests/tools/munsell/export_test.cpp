@@ -2,12 +2,12 @@
 // each condition set, the spectral number form, the two report blocks and
 // the plain text report, the default names, the instrument that measured,
 // and the file read back by the import on a "." and a "," system.
-#include <sstream>
 
 #include "io/cgats_reader.h"
 #include "measure_fixture.h"
 #include "support/locale_scope.h"
 #include "support/temp_files.h"
+#include "support/text_lines.h"
 #include "tools/munsell/munsell_export_text.h"
 
 using namespace MunsellTest;
@@ -15,12 +15,7 @@ using namespace MunsellExport;
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using TestSupport::textLines;
 
 Measured sample(const std::string& measCond) {
     Measured m;
@@ -76,7 +71,7 @@ TEST(MunsellExportText, CgatsHeaderAndRowsPerConditionSet) {
                           {"M0M1M2M3", "multiple", "multiple", {"M0", "M1", "M2"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.measCond);
-        const std::vector<std::string> l = linesOf(cgatsSection(sample(c.measCond), stamp(), "\n"));
+        const std::vector<std::string> l = textLines(cgatsSection(sample(c.measCond), stamp(), "\n"));
         ASSERT_GE(l.size(), 26u);
         EXPECT_EQ(l[0], "CGATS.17");
         EXPECT_EQ(l[1], "ORIGINATOR\t\"Orvanel Velquor, version 1.2.3\"");
@@ -108,7 +103,7 @@ TEST(MunsellExportText, CgatsHeaderAndRowsPerConditionSet) {
         }
         EXPECT_EQ(l.back(), "END_DATA");
     }
-    const std::vector<std::string> l = linesOf(cgatsSection(sample("M2"), stamp(), "\n"));
+    const std::vector<std::string> l = textLines(cgatsSection(sample("M2"), stamp(), "\n"));
     EXPECT_EQ(l[25].substr(0, 33), "\"M2\"\t.051230\t-.001200\t1.020000\t.3");
 }
 
@@ -160,7 +155,7 @@ TEST(MunsellExportText, TypedReportBlocks) {
     EXPECT_NE(typed.find("# \tHVC\t5.0R\t4,0\t14.0\n"), std::string::npos) << "typed texts as shown";
     EXPECT_NE(typed.find("# \tHVC\t5.0R\t4.0\t4.0\n"), std::string::npos);
     EXPECT_NE(typed.find("# \tHVC\tN.A.\t4.0\tN.A.\n# \n# " + std::string(59, '-') + "\n"), std::string::npos);
-    for (const std::string& line : linesOf(r.substr(r.find("END_DATA\n") + 9)))
+    for (const std::string& line : textLines(r.substr(r.find("END_DATA\n") + 9)))
         EXPECT_EQ(line.substr(0, 2), "# ") << line;
 }
 

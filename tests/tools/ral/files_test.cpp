@@ -4,28 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "io/row_parsers.h"
+#include "support/text_lines.h"
 #include "tools/ral/ral_files.h"
 
 using namespace RalFiles;
 
 namespace {
 
+using TestSupport::textLines;
 using Items = std::vector<std::string>;
 
 std::array<std::string, 9> shown() {
     return {"000   50   0", "003   45   20", "233   07   05",
             "52.31  /  -1.20  /  15.03", "45.00  /  20.00  /  1.00", "7.20  /  -3.00  /  -4.00",
             "52.31  /  15.08  /  94.56", "45.00  /  20.02  /  2.86", "7.20  /  5.00  /  233.13"};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
 }
 
 }  // namespace
@@ -55,8 +49,8 @@ TEST(RalCopy, TextsOfEachCaption) {
               "M1\nL*a*b*\t45.00\t20.00\t1.00\nL*C*h\t45.00\t20.02\t2.86\nRAL\t003\t45\t20");
     EXPECT_EQ(copyText("Copy data: M2 only (L*a*b*, L*C*h, RAL)", cells, "\n"),
               copyText("Copy data: M2 (L*a*b*, L*C*h, RAL)", cells, "\n"));
-    EXPECT_EQ(lines(copyText("Copy All data", cells, "\n"))[0], "Mx\tL*\ta*\tb*\tL*\tC*\th\tH\tL\tC");
-    EXPECT_EQ(lines(copyText("Copy All data", cells, "\n"))[2], "M1\t45.00\t20.00\t1.00\t45.00\t20.02\t2.86\t003\t45\t20");
+    EXPECT_EQ(textLines(copyText("Copy All data", cells, "\n"))[0], "Mx\tL*\ta*\tb*\tL*\tC*\th\tH\tL\tC");
+    EXPECT_EQ(textLines(copyText("Copy All data", cells, "\n"))[2], "M1\t45.00\t20.00\t1.00\t45.00\t20.02\t2.86\t003\t45\t20");
     // Empty cells keep labels and Tabs; a "M1 N.A." cell splits in two.
     std::array<std::string, 9> empty{};
     EXPECT_EQ(copyText("Copy All data", empty, "\n"), "Mx\tL*\ta*\tb*\tL*\tC*\th\tH\tL\tC\nM0\t\t\t\nM1\t\t\t\nM2\t\t\t");
@@ -76,7 +70,7 @@ TEST(RalReport, OneConditionAndFullSet) {
     in.spectra[2].fill(0.5);
     in.spectra[2][0] = -0.000321;
     in.measCond = "M2";
-    const auto m2 = lines(report(in, "\n"));
+    const auto m2 = textLines(report(in, "\n"));
     const std::vector<std::string> head{"RAL DESIGN Measurement Report", "", "Orvanel Velquor Version: \tVelquor 0.1.0",
                                         "Date: \t2026-12-18", "Time: \t01:02:03",
                                         "Instrumentation: \t\"i1Pro 2 (XRGA)\"",
@@ -96,7 +90,7 @@ TEST(RalReport, OneConditionAndFullSet) {
     EXPECT_TRUE(report(in, "\n").ends_with(".500000\n\n"));
 
     in.measCond = "M0M1M2M3";
-    const auto full = lines(report(in, "\n"));
+    const auto full = textLines(report(in, "\n"));
     EXPECT_EQ(full[7], "Instrument filter: \t\"multiple\"");
     EXPECT_EQ(full[8], "ISO 13655 Measurement Conditions: \t\"M0, M1, M2, M3\"");
     EXPECT_EQ(full[12], "");
@@ -127,7 +121,7 @@ TEST(RalCgats, HeaderByConditionTagRowLengthAndStandard) {
         in.time = "01:02:03";
         in.fileName = "Chart one";
         in.measCondTag = c.tag;
-        const auto l = lines(cgats(in, "\n"));
+        const auto l = textLines(cgats(in, "\n"));
         EXPECT_EQ(l[0], "CGATS.17");
         EXPECT_EQ(l[1], "");
         EXPECT_EQ(l[2], "ORIGINATOR\t\"Orvanel Velquor, version Velquor 0.1.0, RAL DESIGN tool\"");
@@ -147,7 +141,7 @@ TEST(RalCgats, HeaderByConditionTagRowLengthAndStandard) {
     BatchInput in;
     in.rowLength = 33;
     in.devCalStd = "XRGA";
-    const auto l = lines(cgats(in, "\n"));
+    const auto l = textLines(cgats(in, "\n"));
     EXPECT_EQ(l[7], "KEYWORD\t\"LGOROWLENGTH\"");
     EXPECT_EQ(l[8], "LGOROWLENGTH\t33");
     EXPECT_EQ(l[24], "DEVCALSTD\t\"XRGA\"");
@@ -165,7 +159,7 @@ TEST(RalCgats, DataWithAndWithoutNamesReadsBackByTheImportsRules) {
         in.samples.push_back(s);
     }
     auto text = cgats(in, "\n");
-    auto l = lines(text);
+    auto l = textLines(text);
     // The first line that is the text, or that starts with it followed by a Tab.
     auto at = [&](const std::string& start) {
         for (std::size_t i = 0; i < l.size(); ++i)
@@ -183,7 +177,7 @@ TEST(RalCgats, DataWithAndWithoutNamesReadsBackByTheImportsRules) {
     in.ids = {10, 20, 30};
     in.names = {"patch one", "tile \"B\"", "x\ty"};
     text = cgats(in, "\n");
-    l = lines(text);
+    l = textLines(text);
     EXPECT_EQ(l[at("NUMBER_OF_FIELDS")], "NUMBER_OF_FIELDS\t9");
     EXPECT_NE(at("# The sample REF is the patch name in the original file."), l.size());
     const std::size_t first = at("BEGIN_DATA") + 1;

@@ -6,6 +6,7 @@
 
 #include "app/measuring_conditions.h"
 #include "fc_fixture.h"
+#include "support/i1pro_standins.h"
 
 namespace {
 
@@ -15,21 +16,7 @@ using FcTest::sim;
 class FcMeasureTest : public Fixture {
 protected:
     std::vector<std::string> texts() { return messages.texts(); }
-    std::vector<std::string> log(const std::string& prefix) {
-        const int n = sim<int32_t(char*, int32_t)>(sdk, "SIM_Log")(nullptr, 0);
-        std::string out(static_cast<std::size_t>(n) + 1, '\0');
-        sim<int32_t(char*, int32_t)>(sdk, "SIM_Log")(out.data(), n + 1);
-        out.resize(static_cast<std::size_t>(n));
-        std::vector<std::string> lines;
-        for (std::size_t pos = 0; pos < out.size();) {
-            const auto nl = out.find('\n', pos);
-            const std::string line = out.substr(pos, nl - pos);
-            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-            if (nl == std::string::npos) break;
-            pos = nl + 1;
-        }
-        return lines;
-    }
+    std::vector<std::string> log(const std::string& prefix) { return StandIns::loggedCalls(sdk, prefix); }
     void clearLog() { sim<void()>(sdk, "SIM_ClearLog")(); }
     const std::string kNotConnected = "The instrument is probably not connected! Please check.";
 };

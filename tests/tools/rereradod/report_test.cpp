@@ -7,21 +7,16 @@
 #include "support/swept_qt_dir.h"
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/report_save.h"
 #include "instruments/instrument_display_name.h"
 #include "platform/message_service.h"
+#include "support/text_lines.h"
 #include "tools/rereradod/fc_report.h"
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
+using TestSupport::textLines;
 
 FcReport::Header header() {
     FcReport::Header h;
@@ -51,7 +46,7 @@ FcModel::Data reference() {
 }
 
 TEST(FcReportTest, OnlyTheReferenceGivesItsFISectionAndSpectra) {
-    const auto lines = linesOf(FcReport::build(reference(), header(), "\n"));
+    const auto lines = textLines(FcReport::build(reference(), header(), "\n"));
     const std::vector<std::string> head{
         "Fluorescence Analysis Report", "", "Orvanel Velquor Version: \t1.0", "Date: \t2026-12-17", "Time: \t23:30:00",
         "Instrumentation: \t\"i1Pro 2 (XRGA)\"", "Instrument Serial Number: \t\"1234567\"", "Instrument filter: \t\"no\"",
@@ -82,7 +77,7 @@ TEST(FcReportTest, BothSidesGiveFifteenHeaderLinesAndFourSections) {
     h.formula = "CMC (2:1)";
     const std::string text = FcReport::build(d, h, "\r\n");
     ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
-    const auto lines = linesOf(text);
+    const auto lines = textLines(text);
     EXPECT_EQ(lines[10], "Standard Observer: \t\"10 deg. (CIE1964)\"\r");
     EXPECT_EQ(lines[11], "FI (Fluorescence Index) color-difference formula: \t\"CMC(2:1)\"\r");
     EXPECT_EQ(lines[12], "FMI (Fluorescence Metamerism Index) method: \t\"HunterLab Metamerism Index\"\r");

@@ -60,6 +60,15 @@ protected:
     }
     static QString text(TextField* box) { return box->text(); }
     static QColor clipColour(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+    // Gives the window this content size, waits until it has settled, then
+    // refreshes the bottom strip once.
+    void size(int width, int height) {
+        Window1& w = window();
+        w.setContentWidth(width);
+        w.setContentHeight(height);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
+        w.displayCanvas(true);
+    }
 };
 
 }  // namespace RgbWindowTest

@@ -18,7 +18,6 @@
 //   Orca said nothing), and the chip chosen as its new description.
 #include <gtest/gtest.h>
 
-#include <QDBusArgument>
 #include <QDBusVariant>
 #include <QRect>
 #include <algorithm>
@@ -27,14 +26,12 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/atspi_states.h"
 
 using namespace TestSupport;
+using namespace TestSupport::AtspiState;
 
 namespace {
-
-constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
-constexpr std::uint64_t kVisible = std::uint64_t(1) << 30;  // ATSPI_STATE_VISIBLE
 
 // Keys pressed on the desktop as a keyboard presses them (xdotool's key
 // names), to whatever has the keys there.
@@ -104,17 +101,7 @@ protected:
     }
 
     // Where the object stands on the screen.
-    QRect screenBox(const AtspiObject& object) {
-        const QDBusMessage reply =
-            client_->call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
-        if (reply.arguments().isEmpty()) return {};
-        int x = 0, y = 0, w = 0, h = 0;
-        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
-        a.beginStructure();
-        a >> x >> y >> w >> h;
-        a.endStructure();
-        return QRect(x, y, w, h);
-    }
+    QRect screenBox(const AtspiObject& object) { return client_->extents(object); }
 
     // The menu items that the reader heard take the focus, in order.
     std::vector<AtspiObject> rowsFocused() {
@@ -291,7 +278,6 @@ TEST_F(RgbOnBus, AMenuOpenedByTheKeysTellsItsFirstRowAndOneByTheMouseNone) {
     }, 20s)) << "the right-click's menu never showed";
     const std::vector<AtspiObject> rows = client_->children(menu);
     ASSERT_FALSE(rows.empty());
-    constexpr std::uint64_t kSelected = std::uint64_t(1) << 23;  // ATSPI_STATE_SELECTED
     for (const AtspiObject& row : rows)
         EXPECT_EQ(client_->states(row) & (kFocused | kSelected), 0u) << client_->name(row).toStdString() << " active";
     EXPECT_TRUE(rowsFocused().empty()) << "a row was told under the pointer's menu";

@@ -28,14 +28,6 @@ protected:
         DisplayBuffer::setPackFailure(false);
         ControllerFixture::TearDown();
     }
-    // Content size, then one refresh of the strip.
-    void size(int width, int height) {
-        Window1& w = window();
-        w.setContentWidth(width);
-        w.setContentHeight(height);
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
-        w.displayCanvas(true);
-    }
     static QColor at(const DisplayBuffer& b, int x, int y) {
         const auto& p = b.packed();
         const std::size_t i = (std::size_t(y) * b.picture().width() + x) * 3;

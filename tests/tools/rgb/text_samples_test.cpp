@@ -25,13 +25,6 @@ protected:
         ContextualMenu::setChooser({});
         ControllerFixture::TearDown();
     }
-    void size(int width, int height) {
-        Window1& w = window();
-        w.setContentWidth(width);
-        w.setContentHeight(height);
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
-        w.displayCanvas(true);
-    }
     // Opens row i's menu and picks the item with this caption (in any submenu).
     QStringList choose(int row, const QString& caption) {
         QStringList fonts;

@@ -8,12 +8,14 @@
 #include <limits>
 
 #include "support/locale_scope.h"
-#include "text_lines.h"
+#include "support/text_lines.h"
 #include "tools/whiteness/whiteness_filter_file.h"
 
 using namespace WhitenessFilterFile;
 
 namespace {
+
+using TestSupport::textLines;
 
 Snapshot sample() {
     Snapshot s;

@@ -8,12 +8,14 @@
 #include <QLocale>
 
 #include "support/locale_scope.h"
-#include "text_lines.h"
+#include "support/text_lines.h"
 #include "tools/whiteness/whiteness_report.h"
 
 using namespace WhitenessReport;
 
 namespace {
+
+using TestSupport::textLines;
 
 // The line that starts with prefix, or "" when none does.
 std::string lineStarting(const std::string& text, const std::string& prefix) {
