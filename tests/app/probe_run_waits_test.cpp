@@ -2,11 +2,15 @@
 // probe, support/startup_probe_run.h) on a busy machine: a wait whose time
 // ran out while the test's own thread was held takes the lines the program
 // wrote meanwhile, and a program that stands still says why in the
-// failure (support/held_end.h), a stopped one told as stopped.
+// failure (support/held_end.h), a stopped one told as stopped and one a
+// debugger holds as held by it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -79,9 +83,39 @@ TEST(ProbeRunWaits, AStoppedProgramIsToldStoppedAndWhereItsLinesStood) {
     run.kill(SIGCONT);
     EXPECT_NE(why.find("the program still runs (state T)"), std::string::npos) << why;
     EXPECT_NE(why.find("State:\tT (stopped)"), std::string::npos) << why;
+    // By a stop sent to it, not a terminal's, and no debugger holds it.
+    EXPECT_NE(why.find("stopped by SIGSTOP\n"), std::string::npos) << why;
+    EXPECT_NE(why.find("TracerPid:\t0\n"), std::string::npos) << why;
+    EXPECT_EQ(why.find("traced by"), std::string::npos) << why;
     EXPECT_NE(why.find("): state T, "), std::string::npos) << "no thread's state:\n" << why;
     EXPECT_NE(why.find("the machine: load "), std::string::npos) << why;
     EXPECT_GT(cameAt(run.timeline(), "LAUNCHER"), 0) << run.timeline();
+    run.closeInput();
+    ASSERT_TRUE(run.end(60s)) << run.output();
+    EXPECT_EQ(run.exitCode(), 0) << run.output();
+}
+
+// A program a debugger holds (attached to it, or to the test as it started
+// it and never let go) is told held, by that debugger's process and
+// command, not as stopped by a signal.
+TEST(ProbeRunWaits, AProgramADebuggerHoldsIsToldHeldByIt) {
+    TestSupport::TempDir home;
+    ProbeRun run(home.path(), {.hold = true, .shown = true});
+    ASSERT_TRUE(run.waitForLine("LAUNCHER", 120s)) << run.output();
+    // This test's thread holds it, as a debugger's does.
+    if (::ptrace(PTRACE_SEIZE, run.pid(), nullptr, nullptr) != 0)
+        GTEST_SKIP() << "the system lets no test trace its child: " << std::strerror(errno);
+    // Its stop not yet waited for, as a debugger that never came to it.
+    const bool held = ::ptrace(PTRACE_INTERRUPT, run.pid(), nullptr, nullptr) == 0 && reachesState(run.pid(), "t");
+    const std::string why = held ? TestSupport::whyNotEnded(run.pid(), -1) : std::string();
+    ::ptrace(PTRACE_DETACH, run.pid(), nullptr, nullptr);
+    ASSERT_TRUE(held) << std::strerror(errno);
+    const std::string self = std::to_string(::getpid());
+    EXPECT_NE(why.find("the program still runs (state t)"), std::string::npos) << why;
+    EXPECT_NE(why.find("TracerPid:\t" + self + "\n"), std::string::npos) << why;
+    EXPECT_NE(why.find("traced by " + self + ": " + TestSupport::heldEndDetail::commandOf(self)), std::string::npos)
+        << why;
+    EXPECT_EQ(why.find("stopped by"), std::string::npos) << why;
     run.closeInput();
     ASSERT_TRUE(run.end(60s)) << run.output();
     EXPECT_EQ(run.exitCode(), 0) << run.output();

@@ -1,18 +1,22 @@
 // Why a child that a test waited to see end has not ended in time, for the
 // test's failure to say: where it still runs, what the system says of it
 // (its state and that of each thread with the kernel's wait it is in,
-// its pending and blocked signals, the processor time it has used) and of
+// the debugger that holds it or the signal that stopped it, its pending
+// and blocked signals, the processor time it has used) and of
 // the machine (its load, the pressure on its processors, disks and
 // memory), then the stack of each of its threads as gdb reads them (the
 // wait its end is held in); where it has ended and its output is still
 // open, the processes that hold that output (a program it started that
 // kept its standard output). An end that comes late once in many runs on
 // a busy machine (a shuffled whole run beside stress) otherwise says only
-// that the time was up; these tell a stopped process (state T) from a
-// blocked one (S, with its wait), a starved one (R, little time used) and
-// a busy one (R, much time used).
+// that the time was up; these tell a stopped process (state T, by which
+// signal: one sent from outside, SIGSTOP, or a terminal's) and one a
+// debugger holds (t, by which process) from a blocked one (S, with its
+// wait), a starved one (R, little time used) and a busy one (R, much time
+// used).
 #pragma once
 #include <signal.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +56,16 @@ inline char stateOf(pid_t pid) {
     return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
 }
 
+// The process that traces it (its TracerPid), "" where none does.
+inline std::string tracerOf(pid_t pid) {
+    const std::string status = readWhole("/proc/" + std::to_string(pid) + "/status");
+    const std::size_t at = status.find("\nTracerPid:");
+    if (at == std::string::npos) return {};
+    const std::size_t from = status.find_first_of("0123456789", at);
+    const std::string tracer = status.substr(from, status.find('\n', from) - from);
+    return tracer == "0" ? std::string() : tracer;
+}
+
 // The lines of a /proc file whose names are listed, each as "name: value".
 inline std::string linesNamed(const std::string& path, const std::vector<std::string>& names) {
     std::istringstream in(readWhole(path));
@@ -87,8 +101,19 @@ inline std::string ticksAsSeconds(const std::vector<std::string>& fields) {
 // the machine's load, read before any tracer stops it.
 inline std::string factsOf(pid_t pid) {
     const std::string proc = "/proc/" + std::to_string(pid);
-    std::string said = linesNamed(proc + "/status", {"State", "SigPnd", "ShdPnd", "SigBlk", "SigIgn", "SigCgt",
-                                                     "voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"});
+    std::string said = linesNamed(proc + "/status", {"State", "TracerPid", "SigPnd", "ShdPnd", "SigBlk", "SigIgn",
+                                                     "SigCgt", "voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"});
+    // A debugger that holds it (attached to it, or to the test as it
+    // started it and never let it go), by its command.
+    const std::string tracer = tracerOf(pid);
+    if (!tracer.empty()) said += "  traced by " + tracer + ": " + commandOf(tracer) + "\n";
+    // The signal that stopped it: SIGSTOP sent to it (or to its process
+    // group) from outside, else a terminal's stop (SIGTSTP, SIGTTIN, SIGTTOU).
+    siginfo_t stop{};
+    if (::waitid(P_PID, id_t(pid), &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 && stop.si_pid == pid &&
+        stop.si_code == CLD_STOPPED)
+        said += "  stopped by SIG" + std::string(::sigabbrev_np(stop.si_status) ? ::sigabbrev_np(stop.si_status) : "?") +
+                "\n";
     const std::vector<std::string> stat = statFields(readWhole(proc + "/stat"));
     said += "  processor time used: " + ticksAsSeconds(stat) + "\n";
     // A job of a terminal that is not in its foreground is stopped as it

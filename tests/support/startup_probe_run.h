@@ -119,8 +119,10 @@ public:
             ::close(out[0]);
             ::close(out[1]);
             // An ignored signal would survive the exec: the dispositions of a
-            // terminal's foreground job, whatever this process was given.
-            for (const int signal : {SIGXFSZ, SIGINT, SIGHUP, SIGTERM, SIGQUIT}) ::signal(signal, SIG_DFL);
+            // terminal's foreground job, whatever this process was given or
+            // its libraries set (the print system's ignores SIGPIPE for good
+            // at its first question, which every later program then inherited).
+            for (const int signal : {SIGXFSZ, SIGINT, SIGHUP, SIGTERM, SIGQUIT, SIGPIPE}) ::signal(signal, SIG_DFL);
             for (const int signal : ignored) ::signal(signal, SIG_IGN);
             if (limited) {
                 rlimit limit{};
