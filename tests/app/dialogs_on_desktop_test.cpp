@@ -22,6 +22,7 @@
 #include "support/desktop_keymap.h"
 #include "support/strut_dock.h"
 #include "support/x_client.h"
+#include "support/x_window_place.h"
 
 using namespace TestSupport;
 
@@ -78,6 +79,19 @@ protected:
         return off.empty() ? off : "of the work area " + text(*area) + ":" + off;
     }
 
+    // How the modal dialog in front came where it is, for a failure: the
+    // program's trail of it (support/dialog_place_trail.h) and where the X
+    // server has it and its frame.
+    std::string howPlaced() {
+        const std::optional<std::string> trail = program_->ask("place trail", 30s);
+        const std::optional<std::string> window = program_->ask("place window", 30s);
+        std::string said = "\nhow the program placed it: " + trail.value_or("no answer");
+        XClient x(desktop_->display());
+        if (window && *window != "none" && x.connected())
+            said += "\n" + serverPlaceOf(x, xcb_window_t(std::stoul(*window)));
+        return said;
+    }
+
     // The dialog that the menu item opens, on its work area, then closed
     // with Escape.
     void expectOnWorkAreaThenClose(const char* item, const std::vector<const char*>& parts, int scale) {
@@ -95,7 +109,7 @@ protected:
             return area && area->bottom() < (spec_.screen.height - spec_.taskBar) / scale;
         }, 30s)) << "the work area was never read less the task bar";
         std::string off;
-        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea(parts)).empty(); }, 30s)) << off;
+        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea(parts)).empty(); }, 30s)) << off << howPlaced();
         EXPECT_TRUE(client_->waitFor([&] {
             keys("Escape");
             return waitForGone(*dialog, 3s);
@@ -121,7 +135,8 @@ protected:
         print = dialogShown();
         ASSERT_TRUE(print);
         std::string off;
-        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the print dialog " << off;
+        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s))
+            << "the print dialog " << off << howPlaced();
     }
 
     Desktop spec_;
@@ -192,7 +207,8 @@ TEST_F(DialogsOnDesktop, ThePrintersPropertiesOpenOnTheWorkAreaAt200PercentAbove
             if (w != *print && client_->roleName(w) == QLatin1String("dialog")) properties = w;
         return !properties.isNull();
     }, 60s)) << "the Properties never showed";
-    EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the Properties " << off;
+    EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s))
+        << "the Properties " << off << howPlaced();
     EXPECT_TRUE(client_->waitFor([&] {
         keys("Escape");
         return waitForGone(*print, 3s);

@@ -34,7 +34,10 @@
 // display refuses aside), and "input method events" with "= <n>", the
 // events of an input method (its typing and its commits) sent to the
 // program's objects, counted before any filter of the program's takes or
-// refuses them; any other line quits, as the input's end does.
+// refuses them; "place <part>" with where that part of the modal dialog in
+// front lies (placeOf below), "place trail" with how that dialog came there
+// (support/dialog_place_trail.h) and "place window" with its X window's
+// number; any other line quits, as the input's end does.
 //
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
 // ones, as the program shows them; their texts are not written. Otherwise
@@ -168,6 +171,7 @@
 #include "platform/accessibility_bus/bridge_facts.h"
 #include "platform/held_input.h"
 #include "platform/message_service.h"
+#include "support/dialog_place_trail.h"
 
 namespace {
 
@@ -550,6 +554,12 @@ std::optional<std::string> answerTo(const std::string& line) {
         hold() = Hold::Released;
         return std::string("released");
     }
+    if (line == "place trail") return DialogPlaceTrail::ofDialogInFront();
+    if (line == "place window") {
+        const QWidget* dialog = QApplication::activeModalWidget();
+        const QWindow* handle = dialog ? dialog->windowHandle() : nullptr;
+        return handle ? std::to_string(handle->winId()) : std::string("none");
+    }
     const std::string place = "place ";
     if (line.rfind(place, 0) == 0) return placeOf(QString::fromStdString(line.substr(place.size())));
     const std::string interfaces = "interfaces ";
@@ -850,6 +860,7 @@ void startWatching() {
     watchLoads();
     LoadHold::install();
     ProgressWatch::install();
+    DialogPlaceTrail::install();
     paceByMoves();
     countBells();
     countKeyedWindows();
