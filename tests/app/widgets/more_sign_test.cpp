@@ -40,14 +40,22 @@ QRgb inkOf(const QToolButton& button, QIcon::Mode mode) {
     return most;
 }
 
+// A toolbar shown with the sign on its "»".
+struct SignedBar {
+    QToolBar bar;
+    QToolButton* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    SignedBar() {
+        if (more) new MoreSign(*more);
+        bar.show();
+    }
+};
+
 TEST(MoreSign, DrawnInTheButtonsTextColourOfEachPaletteAsThePaletteChanges) {
     const QPalette before = QApplication::palette();
-    QToolBar bar;
-    auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    SignedBar signedBar;
+    QToolButton* more = signedBar.more;
     ASSERT_NE(more, nullptr);
-    new MoreSign(*more);
-    bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&signedBar.bar));
     for (const DesktopPalette& p : {darkerPalette(), inverseHighContrastPalette(), standardPalette()}) {
         SCOPED_TRACE(p.name);
         QApplication::setPalette(p.palette);
@@ -99,12 +107,10 @@ TEST(MoreSign, PointsTheWayTheToolbarRunsAndTurnsAsItsDirectionChanges) {
     for (const Qt::LayoutDirection started : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(started == Qt::RightToLeft ? "started right to left" : "started left to right");
         QApplication::setLayoutDirection(started);
-        QToolBar bar;
-        auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        SignedBar signedBar;
+        QToolButton* more = signedBar.more;
         ASSERT_NE(more, nullptr);
-        new MoreSign(*more);
-        bar.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&signedBar.bar));
         const auto drawn = [&](int way) {
             return QTest::qWaitFor([&] { return pointing(*more) == way && inkOf(*more, QIcon::Normal) == text; }, 10000);
         };
@@ -114,7 +120,7 @@ TEST(MoreSign, PointsTheWayTheToolbarRunsAndTurnsAsItsDirectionChanges) {
         // toolbar's own.
         QApplication::setLayoutDirection(started == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
         EXPECT_TRUE(drawn(-first)) << pointing(*more) << " in " << QColor(inkOf(*more, QIcon::Normal)).name().toStdString();
-        bar.setLayoutDirection(started);
+        signedBar.bar.setLayoutDirection(started);
         EXPECT_TRUE(drawn(first)) << pointing(*more) << " in " << QColor(inkOf(*more, QIcon::Normal)).name().toStdString();
     }
     QApplication::setLayoutDirection(before);
