@@ -7,12 +7,15 @@
 // the buttons past the toolbar's end through it.
 // Mended fault: the toolbar's buttons took no keys, so Tab went from the
 // panel's Info to its instrument list and back, and no button or "»" could
-// be reached but by the mouse.
+// be reached but by the mouse. And: on the desktop "»"'s menu opened on no
+// row, the framework filling it anew right after the keys put its first
+// row active.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QPalette>
 #include <QScreen>
@@ -24,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/widgets/focus_ring.h"
 #include "app/widgets/readable_text.h"
@@ -100,6 +104,41 @@ std::string menuRowByKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifie
     if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, key, mods);
     (void)QTest::qWaitFor([&] { return row.has_value() && !QApplication::activePopupWidget(); }, 20000);
     return row.value_or("(the menu stayed open)");
+}
+
+// The key, which opens a menu, pressed on the control with the keys: the
+// row active as the menu shows, then once `anew` has filled the menu again
+// (the framework's "»" menu, as the toolbar is laid out anew while it
+// shows), after Down, and after `anew` again; the menu then closed by
+// Escape. "(none)" for a menu left on no row.
+std::vector<std::string> menuRowsFilledAnew(Qt::Key key, const std::function<void()>& anew) {
+    std::vector<std::string> rows;
+    bool done = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QMenu* menu = nullptr;
+        const auto row = [&] {
+            (void)QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 10000);
+            rows.push_back(menu->activeAction() ? menu->activeAction()->text().toStdString() : "(none)");
+        };
+        (void)QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->activeAction();
+        }, 10000);
+        if (menu) {
+            row();
+            anew();
+            row();
+            QTest::keyClick(menu, Qt::Key_Down);
+            row();
+            anew();
+            row();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        done = true;
+    });
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, key);
+    (void)QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 60000);
+    return rows;
 }
 
 QPalette palette(QColor window, QColor text, QColor highlight) {
@@ -219,7 +258,9 @@ TEST_F(ToolbarKeysTest, SpaceAndReturnPressMenusOpenOnTheirFirstRowAndEscapeGive
 // reaches "»", whose Space shows them (unfolding the toolbar, the keys on
 // the first of them, or in a menu on its first row); the arrows reach
 // each, Return presses Help; Escape folds the toolbar, the keys back on "»",
-// and so does the keys' leaving it by Tab.
+// and so does the keys' leaving it by Tab. "»"'s menu keeps the row the
+// keys have as the framework fills it anew (as the toolbar is laid out,
+// which on the desktop comes right after the menu opens).
 TEST_F(ToolbarKeysTest, AtTwiceTheScaleTheKeysReachMoreToolsAndTheButtonsPastTheEnd) {
     SKIP_UNLESS_OFFSCREEN();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), scale = qgetenv("QT_SCALE_FACTOR");
@@ -252,8 +293,18 @@ TEST_F(ToolbarKeysTest, AtTwiceTheScaleTheKeysReachMoreToolsAndTheButtonsPastThe
             if ((at = keyTo(Qt::Key_End, {}, "More tools")) != "More tools") return "End reached " + at;
             if (std::string ring = ringFault(*more); !ring.empty()) return ring;
             if (more->menu()) {
-                const std::string row = menuRowByKey(Qt::Key_Space);
-                if (row != past.front()) return "\"More tools\"' menu opened on \"" + row + "\", not " + past.front();
+                // The toolbar laid out anew while its menu shows, as on the
+                // desktop right after the menu opens: the framework fills
+                // the menu again, and the row the keys had stays active.
+                QLayout& layout = *w.ToolbarMain->layout();
+                const std::vector<std::string> rows =
+                    menuRowsFilledAnew(Qt::Key_Space, [&] { layout.setGeometry(layout.geometry()); });
+                const std::vector<std::string> meant = {past.front(), past.front(), past.at(1), past.at(1)};
+                if (rows != meant) {
+                    std::string said;
+                    for (const std::string& r : rows) said += " \"" + r + "\"";
+                    return "\"More tools\"' menu on the rows" + said + ": opened, filled anew, Down, filled anew";
+                }
                 return keysOn() == "More tools" ? "" : "the menu closed, the keys on " + keysOn();
             }
             if ((at = keyTo(Qt::Key_Space, {}, past.front())) != past.front()) return "Space on \"More tools\" left the keys on " + at;

@@ -75,6 +75,14 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize && inner_ && watched == inner_->control())
             inner_->setGeometry(inner_->control()->rect());
+        // The framework's frame hides as its control's style changes (the
+        // desktop's set anew while the program runs, as qt6ct does when its
+        // settings change): shown again, once the frame has heard it, round
+        // the control that still has the keys.
+        if (type == QEvent::StyleChange && ring_ && watched == ring_->widget())
+            QMetaObject::invokeMethod(ring_, [ring = ring_] {
+                if (ring && ring->widget() && ring->widget()->hasFocus() && ring->widget()->isVisible()) ring->show();
+            }, Qt::QueuedConnection);
         if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !ringed(*w)) return false;

@@ -1,6 +1,8 @@
 // The sign of a toolbar's "»" button (the framework's extension button),
-// drawn in the button's own text colour from its palette, drawn anew as the
-// palette changes. A desktop theme's own sign is a picture in
+// drawn in the button's own text colour from its palette, pointing the way
+// the toolbar runs (left where it runs right to left, as the framework's own
+// sign does), drawn anew as the palette or the direction changes. A desktop
+// theme's own sign is a picture in
 // a fixed dark grey (qt6ct's), which a dark or high-contrast palette leaves
 // nearly invisible; drawn from the palette it stands out as the captions
 // beside it do.

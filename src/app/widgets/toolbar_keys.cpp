@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/kept_menu_row.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ bool ToolbarKeys::openMenu(QToolButton& b) {
     QMenu* menu = menuOf(b);
     if (!menu || !b.isEnabled()) return false;
     ContextualMenu::startOnRow(*menu);
+    const KeptMenuRow kept(*menu);  // "»"'s refilled as it shows
     b.showMenu();
     return true;
 }
