@@ -682,14 +682,14 @@ void Dialog::sayUnreadable() {
 
 void Dialog::refuse(const QString& reason) {
     completions_->hide();
-    QMessageBox::warning(this, windowTitle(), reason);
+    Messages::warningOver(this, windowTitle(), reason);
 }
 
 bool Dialog::mayReplace(const std::vector<std::string>& existing) {
     if (existing.empty()) return true;
     completions_->hide();
-    return QMessageBox::warning(this, windowTitle(), QString::fromStdString(Messages::replaceQuestion(existing)),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return Messages::warningOver(this, windowTitle(), QString::fromStdString(Messages::replaceQuestion(existing)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Dialog::done(const QString& path) {

@@ -17,6 +17,7 @@
 #include "file_dialog/name_editor.h"
 #include "file_dialog/own_selection.h"
 #include "file_dialog/person_moved.h"
+#include "platform/message_dialogs.h"
 #include "platform/message_service.h"
 
 namespace FileDialog {
@@ -117,7 +118,7 @@ void FilesMenu::refuse(const QString& reason) {
         Messages::show(Messages::Icon::Caution, reason.toStdString(), {});
         return;
     }
-    QMessageBox::warning(&dialog_, dialog_.windowTitle(), reason);
+    Messages::warningOver(&dialog_, dialog_.windowTitle(), reason);
 }
 
 void FilesMenu::refuseWriting(const QString& name) {

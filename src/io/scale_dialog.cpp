@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "io/import_text.h"
+#include "platform/message_dialogs.h"
 #include "platform/message_service.h"
 #include "state/import_arrays.h"
 
@@ -17,6 +18,7 @@ ScaleCheckDialog::ScaleCheckDialog(const std::string& fileName, QWidget* parent)
     scale_ = addButton(QStringLiteral("Scale R to 1"), QMessageBox::AcceptRole);
     setDefaultButton(scale_);
     setEscapeButton(keep_);
+    Messages::fitToScreen(*this);
 }
 
 double ScaleCheckDialog::factor() const {

@@ -107,18 +107,61 @@ bool widenedToFit(QMessageBox& box, const QString& text, const QRect& area, int 
     return true;
 }
 
+// The widest the box's text line can be on a screen of this area: the
+// widest box, less its frame and what lies beside the line (margins, icon,
+// spacing), measured by the box's own layout.
+int widestLine(QMessageBox& box, const QRect& area) {
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    QLayout* layout = box.layout();
+    QLabel* line = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == box.text()) line = label;
+    if (!layout || !line) return widest;
+    const int was = line->minimumWidth();
+    line->setMinimumWidth(widest);
+    layout->invalidate();
+    layout->activate();
+    const int beside = layout->totalMinimumSize().width() - widest;
+    line->setMinimumWidth(was);
+    layout->invalidate();
+    return std::max(1, widest - std::max(0, beside));
+}
+
+// A word wider than the box's text line can be (a long file's name or path,
+// which no wrap breaks) is laid out past the line's side, its end cut off,
+// the box as wide as the screen lets it: such a word is shown cut in its
+// middle with "…", its start and its end kept (where names are told apart).
+// The line may then break after the "…", its two parts each whole.
+QString withWordsThatFit(const QString& text, const QFontMetrics& fm, int most) {
+    QString shown;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && !text.at(end).isSpace()) ++end;
+        const QString word = text.mid(at, end - at);
+        shown += fm.horizontalAdvance(word) > most ? fm.elidedText(word, Qt::ElideMiddle, most) : word;
+        while (end < text.size() && text.at(end).isSpace()) shown += text.at(end++);
+        at = end;
+    }
+    return shown;
+}
+
 // A text taller than the screen would push the box's buttons off it: the
 // box shows as many of the text's first lines as fit (of one long line, as
 // much of its start as fits), then "...", and holds the whole text in its
 // details (a scrolling area behind "Show Details..."). The text's height is
 // taken as the box lays it out: wrapped a little narrower than the box's
 // widest text line on that screen, so that the estimate errs on the tall side.
-void fitOnScreen(QMessageBox& box, const QString& text) {
-    const QScreen* screen = boxScreen();
+// A word too wide for any line is cut as withWordsThatFit says, the whole
+// text in the details.
+void fitOnScreen(QMessageBox& box, const QString& whole) {
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : boxScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const int room = area.height() - kFrameRoom;
     const QFontMetrics fm(box.font());
+    const QString text = withWordsThatFit(whole, fm, widestLine(box, area));
+    if (text != whole) box.setDetailedText(whole);
     const int wrapWidth = std::max(200, std::min(500, area.width() / 2) - 50);
     const auto textHeight = [&fm, wrapWidth](const QString& t) {
         return fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 24), Qt::TextWordWrap, t).height();
@@ -132,7 +175,7 @@ void fitOnScreen(QMessageBox& box, const QString& text) {
     const qsizetype most = room / std::max(1, fm.lineSpacing()) + 1;
     if (lines.size() <= most && chrome + textHeight(text) <= room) return;
     if (lines.size() <= most && widenedToFit(box, text, area, room)) return;
-    box.setDetailedText(text);
+    box.setDetailedText(whole);
     const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
     const auto firstLines = [&lines](qsizetype n) {
         return QStringList(lines.mid(0, n)).join(QLatin1Char('\n')) + QStringLiteral("\n...");
@@ -174,7 +217,19 @@ void withoutCompleter(QLineEdit* box, const std::function<void()>& show) {
 }
 
 void refuseOver(QDialog& dialog, QLineEdit* box, const QString& reason) {
-    withoutCompleter(box, [&] { QMessageBox::warning(&dialog, dialog.windowTitle(), reason); });
+    withoutCompleter(box, [&] { warningOver(&dialog, dialog.windowTitle(), reason); });
+}
+
+void fitToScreen(QMessageBox& box) { fitOnScreen(box, box.text()); }
+
+QMessageBox::StandardButton warningOver(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(QMessageBox::Warning, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+    fitToScreen(box);
+    if (box.exec() == -1) return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
 }
 
 QString filterExtension(const QString& nameFilter) {

@@ -23,6 +23,17 @@ QMessageBox::Icon qtIcon(Icon icon);
 // buttons of a question are handed back in the request's order.
 std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPushButton*>& buttons);
 
+// A box's text fitted to its screen (its parent's, or the one under the
+// pointer), as every box of the message service is: a word no line can hold
+// (a long file's name) cut in its middle with "…", a text taller than the
+// screen cut to its first lines; the whole text then in its details.
+void fitToScreen(QMessageBox& box);
+// A warning over parent as the framework's QMessageBox::warning shows it,
+// its text fitted to the screen; the button clicked (Cancel where closed).
+QMessageBox::StandardButton warningOver(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
 // The typed name with the extension of the name filter ("text (*.txt)"
 // gives ".txt", the first of several), when the name has none of its own:
 // after its last dot (not the first character) come one to five letters or

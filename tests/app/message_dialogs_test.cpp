@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QDialog>
 #include <QLabel>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QPushButton>
@@ -26,13 +28,16 @@
 #include <QTest>
 #include <QTableView>
 #include <filesystem>
+#include <functional>
 
 #include "file_dialog/kept_places.h"
 #include "platform/message_dialogs.h"
 #include "file_dialog/name_completions.h"
+#include "io/scale_dialog.h"
 #include "file_dialog/places_bar.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
+#include "support/modal_closer.h"
 #include "support/file_dialog_parts.h"
 #include "support/focus_keys.h"
 #include "support/input_method.h"
@@ -236,6 +241,129 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
         box->hide();
     }
     expectEveryLengthWhole(area);
+    QApplication::setFont(was);
+}
+
+// What a box shows of a text that names a file: on the work area, each
+// button on it, no word of its text wider than the text's line (cut at its
+// side), and, where a word was cut, its start and end kept with the whole
+// text in the details.
+struct BoxSeen {
+    QString text, details;
+    bool onArea = false, buttonsOnArea = true, wordsInLine = true;
+};
+BoxSeen seenOf(QMessageBox& box, const QRect& area) {
+    BoxSeen seen{box.text(), box.detailedText(), area.contains(box.frameGeometry())};
+    for (QAbstractButton* b : box.buttons())
+        if (b->isVisible()) seen.buttonsOnArea &= area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() != box.text()) continue;
+        // Laid out as the label lays it out, wrapped at its words: each
+        // line within the label's width.
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            seen.wordsInLine &= line.naturalTextWidth() <= label->contentsRect().width();
+        }
+        layout.endLayout();
+    }
+    return seen;
+}
+
+// Mended fault: a message naming a file by a long name or path that no
+// wrap breaks (no space, no hyphen) showed the name cut at the box's side
+// at 100 % and 200 %, its end, where names differ, lost: the import's "Rref
+// is scaled to 100" question, the file dialogs' "File not found" and their
+// refusals, every box of the message service. The name is shown cut in its
+// middle with "…", its start and end kept, the whole text in the details;
+// a name that fits is shown whole.
+TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxStaysOnTheScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    TestSupport::ScreenSetTo screen;
+    const QFont was = QApplication::font();
+    QFont large = was;
+    large.setPixelSize(27);
+    large.setBold(true);
+    const QString name =
+        QStringLiteral("/home/a/") + QStringLiteral("Lamp_measurements_").repeated(12) + QStringLiteral("last.txt");
+    const QString notFound = QStringLiteral("The file \u201c%1\u201d was not found.");
+    const QString shortName = QStringLiteral("/home/a/Lamp-1.txt");
+    const struct {
+        const char* road;
+        QSize screen;
+        QFont font;
+    } screens[] = {{"1280 by 720", QSize(1280, 720), was}, {"200 % of 1024 by 768 at 20 pt bold", QSize(512, 384), large}};
+    // Each box of the program, shown with a text naming the file.
+    const struct {
+        const char* box;
+        std::function<BoxSeen(const QString& file, const QRect& area)> shown;
+        QString text;       // %1 the file's name
+        bool onSmallScreen; // laid out on 512 by 384 at 27 px bold too
+    } boxes[] = {
+        {"the message service's question",
+         [&](const QString& file, const QRect& area) {
+             Messages::Request r;
+             r.kind = Messages::Kind::Question;
+             r.text = notFound.arg(file).toStdString();
+             r.buttons = {"Yes", "No"};
+             std::vector<QPushButton*> buttons;
+             const auto box = Messages::buildMessageBox(r, buttons);
+             box->show();
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+             return seenOf(*box, area);
+         },
+         notFound, true},
+        {"a warning over a dialog",
+         [&](const QString& file, const QRect& area) {
+             QDialog over;
+             over.show();
+             BoxSeen seen;
+             TestSupport::ModalCloser closer([&](QWidget& w) {
+                 if (auto* box = qobject_cast<QMessageBox*>(&w)) seen = seenOf(*box, area);
+             });
+             Messages::warningOver(&over, QStringLiteral("Open"), notFound.arg(file), QMessageBox::Yes | QMessageBox::No);
+             return seen;
+         },
+         notFound, true},
+        {"the import's question of its scale",
+         [&](const QString& file, const QRect& area) {
+             ScaleCheckDialog box(file.toStdString());
+             box.show();
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+             return seenOf(box, area);
+         },
+         QStringLiteral("File: %1\nSpectral data will be used for input and it appears Rref is scaled to 100!"),
+         // With its informative text it is taller than that screen at that
+         // font: not tried there.
+         false},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.road);
+        screen.set(s.screen);
+        QApplication::setFont(s.font);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const auto& b : boxes) {
+            if (area.width() < 600 && !b.onSmallScreen) continue;
+            SCOPED_TRACE(b.box);
+            const QString whole = b.text.arg(name);
+            const BoxSeen seen = b.shown(name, area);
+            EXPECT_TRUE(seen.onArea && seen.buttonsOnArea) << "off the work area: " << seen.text.toStdString();
+            EXPECT_TRUE(seen.wordsInLine) << "cut at its side: " << seen.text.toStdString();
+            const qsizetype cut = seen.text.indexOf(QStringLiteral("\u2026"));
+            EXPECT_TRUE(cut > 0 && whole.startsWith(seen.text.left(cut)) && whole.endsWith(seen.text.mid(cut + 1)) &&
+                        seen.text.contains(QStringLiteral("/home/a/L")) && seen.text.contains(QStringLiteral("last.txt")))
+                << seen.text.toStdString();
+            EXPECT_EQ(seen.details, whole) << "the whole text in the details";
+            const BoxSeen fits = b.shown(shortName, area);
+            EXPECT_EQ(fits.text, b.text.arg(shortName)) << "a name that fits cut";
+            EXPECT_TRUE(fits.details.isEmpty());
+        }
+    }
     QApplication::setFont(was);
 }
 
