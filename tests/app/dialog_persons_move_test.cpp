@@ -48,6 +48,14 @@ std::unique_ptr<QDialog> shownDialog() {
     return dialog;
 }
 
+// The frame report a test set, taken away as the test ends.
+struct FrameReportUndone {
+    FrameReportUndone() = default;
+    FrameReportUndone(const FrameReportUndone&) = delete;
+    FrameReportUndone& operator=(const FrameReportUndone&) = delete;
+    ~FrameReportUndone() { Screens::setFrameReport({}); }
+};
+
 // Every fit the dialog's keeper has queued, run now.
 void queuedFitsRun(QDialog& dialog) {
     if (QObject* keeper = dialog.findChild<QObject*>(QStringLiteral("dialogOnScreen")))
@@ -78,9 +86,7 @@ TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePer
                 if (!w.isVisible()) return std::nullopt;
                 return w.isMaximized() || stale ? maximised : own;
             });
-        struct Unreport {
-            ~Unreport() { Screens::setFrameReport({}); }
-        } unreport;
+        const FrameReportUndone undone;
         const std::unique_ptr<QDialog> shown = shownDialog();
         QDialog& dialog = *shown;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -201,9 +207,7 @@ TEST(DialogPersonsMove, ADialogReadWhileItsFrameWasMadeComesBackWhereThePersonHa
         if (!w.isVisible()) return std::nullopt;
         return framed ? own : QMargins(0, 0, 1 - w.width(), 1 - w.height());
     });
-    struct Unreport {
-        ~Unreport() { Screens::setFrameReport({}); }
-    } unreport;
+    const FrameReportUndone undone;
     const std::unique_ptr<QDialog> shown = shownDialog();
     QDialog& dialog = *shown;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -14,6 +14,7 @@
 
 #include <QRect>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,6 @@ std::string text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
 }
-
-struct ServerFrame;
 
 class DialogsOnDesktop : public ProgramOnBus {
 protected:
@@ -126,7 +125,8 @@ protected:
         EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the print dialog " << off;
     }
 
-    std::optional<ServerFrame> instrumentInfoFramed(XClient& x, std::optional<AtspiObject>& dialog);
+    void movedUntoldThenShownAnew(const Desktop& d, const std::function<QRect(const QRect&)>& to,
+                                  const std::function<void()>& then);
 
     Desktop spec_;
     std::unique_ptr<StrutDock> dock_;
@@ -255,25 +255,40 @@ void moveFrameUntoldThenShowAnew(XClient& x, xcb_window_t frame, const QRect& mo
     xcb_flush(c);
 }
 
-// The instrument information shown, framed, and where the program has it:
-// its frame as the server has it.
-std::optional<ServerFrame> DialogsOnDesktop::instrumentInfoFramed(XClient& x, std::optional<AtspiObject>& dialog) {
+// The instrument information shown on the desktop, framed where the
+// program has it; its frame then moved by the server to where `to` puts it
+// (from the frame's place) and shown anew: the program then has the dialog
+// where the server has it; `then` checks more before Escape closes it.
+void DialogsOnDesktop::movedUntoldThenShownAnew(const Desktop& d, const std::function<QRect(const QRect&)>& to,
+                                                const std::function<void()>& then) {
+    ASSERT_NO_FATAL_FAILURE(startOn(d));
+    if (IsSkipped()) return;
+    XClient x(desktop_->display());
+    ASSERT_TRUE(x.connected());
     const std::optional<AtspiObject> menu =
         client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Instrument info..."));
-    EXPECT_TRUE(menu) << "no menu item";
-    if (!menu) return std::nullopt;
+    ASSERT_TRUE(menu) << "no menu item";
     (void)client_->pressAsync(*menu);
-    dialog = dialogShown();
-    EXPECT_TRUE(dialog) << "the dialog never showed";
-    if (!dialog) return std::nullopt;
+    const std::optional<AtspiObject> dialog = dialogShown();
+    ASSERT_TRUE(dialog) << "the dialog never showed";
     std::optional<ServerFrame> framed;
-    EXPECT_TRUE(client_->waitFor([&] {
+    ASSERT_TRUE(client_->waitFor([&] {
         framed = serverFrame(x);
         return framed && place("dialog") == framed->at;
     }, 60s)) << "the dialog never stood framed where the program has it: the server "
              << (framed ? text(framed->at) : std::string("has no frame")) << ", the program "
              << text(place("dialog").value_or(QRect()));
-    return framed && place("dialog") == framed->at ? framed : std::nullopt;
+    const QRect moved = to(framed->at);
+    moveFrameUntoldThenShowAnew(x, framed->frame, moved);
+    std::optional<QRect> held;
+    EXPECT_TRUE(client_->waitFor([&] { return (held = place("dialog")) == moved; }, 30s))
+        << "the server has the frame at " << text(moved) << ", the program at " << text(held.value_or(QRect()));
+    then();
+    EXPECT_TRUE(client_->waitFor([&] {
+        keys("Escape");
+        return waitForGone(*dialog, 3s);
+    }, 60s)) << "Escape did not close the dialog";
+    EXPECT_TRUE(answers());
 }
 
 // Mended fault: under a machine loaded far past its cores, openbox framed a
@@ -285,28 +300,18 @@ std::optional<ServerFrame> DialogsOnDesktop::instrumentInfoFramed(XClient& x, st
 // exposes its window): the program then has the dialog where the server
 // has it.
 TEST_F(DialogsOnDesktop, ADialogWhoseFrameTheWindowManagerMovedUntoldIsWhereTheServerHasItOnceShownAnew) {
-    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1024, .height = 768}}));
-    if (IsSkipped()) return;
-    XClient x(desktop_->display());
-    ASSERT_TRUE(x.connected());
-    std::optional<AtspiObject> dialog;
-    const std::optional<ServerFrame> framed = instrumentInfoFramed(x, dialog);
-    ASSERT_TRUE(framed);
-    // Moved towards the screen's middle, wholly on the screen still.
     const QRect screen(0, 0, 1024, 768);
-    const QPoint by(framed->at.center().x() < screen.center().x() ? 40 : -40,
-                    framed->at.center().y() < screen.center().y() ? 30 : -30);
-    const QRect moved = framed->at.translated(by);
-    ASSERT_TRUE(screen.contains(moved)) << text(moved);
-    moveFrameUntoldThenShowAnew(x, framed->frame, moved);
-    std::optional<QRect> held;
-    EXPECT_TRUE(client_->waitFor([&] { return (held = place("dialog")) == moved; }, 30s))
-        << "the server has the frame at " << text(moved) << ", the program at " << text(held.value_or(QRect()));
-    EXPECT_TRUE(client_->waitFor([&] {
-        keys("Escape");
-        return waitForGone(*dialog, 3s);
-    }, 60s)) << "Escape did not close the dialog";
-    EXPECT_TRUE(answers());
+    // Moved towards the screen's middle, wholly on the screen still.
+    movedUntoldThenShownAnew(
+        {.screen = {.width = 1024, .height = 768}},
+        [&](const QRect& framed) {
+            const QPoint by(framed.center().x() < screen.center().x() ? 40 : -40,
+                            framed.center().y() < screen.center().y() ? 30 : -30);
+            const QRect moved = framed.translated(by);
+            EXPECT_TRUE(screen.contains(moved)) << text(moved);
+            return moved;
+        },
+        [] {});
 }
 
 // Found on the roads: a frame the window manager moved untold onto the
@@ -314,30 +319,21 @@ TEST_F(DialogsOnDesktop, ADialogWhoseFrameTheWindowManagerMovedUntoldIsWhereTheS
 // program at the server's place but on the screen it had left: its fits
 // then judged it by the other screen's area.
 TEST_F(DialogsOnDesktop, ADialogWhoseFrameWasMovedUntoldOntoTheOtherScreenIsOnThatScreenOnceShownAnew) {
-    ASSERT_NO_FATAL_FAILURE(startOn(
-        {.screen = {.width = 1280, .height = 720, .modes = true, .secondWidth = 800, .secondHeight = 600}}));
-    if (IsSkipped()) return;
-    XClient x(desktop_->display());
-    ASSERT_TRUE(x.connected());
-    std::optional<AtspiObject> dialog;
-    const std::optional<ServerFrame> framed = instrumentInfoFramed(x, dialog);
-    ASSERT_TRUE(framed);
-    std::optional<QRect> area = place("screen");
-    ASSERT_TRUE(area && area->x() == 0) << "not on the left screen: " << text(area.value_or(QRect()));
-    // Wholly on the right screen, 800 by 600 from x 1280.
-    const QRect moved(QPoint(1280 + 20, 20), framed->at.size());
-    ASSERT_TRUE(QRect(1280, 0, 800, 600).contains(moved)) << text(moved);
-    moveFrameUntoldThenShowAnew(x, framed->frame, moved);
-    std::optional<QRect> held;
-    ASSERT_TRUE(client_->waitFor([&] { return (held = place("dialog")) == moved; }, 30s))
-        << "the server has the frame at " << text(moved) << ", the program at " << text(held.value_or(QRect()));
-    EXPECT_TRUE(client_->waitFor([&] { return (area = place("screen")) && area->x() == 1280; }, 30s))
-        << "the program has the dialog at " << text(moved) << " on the screen of " << text(area.value_or(QRect()));
-    EXPECT_TRUE(client_->waitFor([&] {
-        keys("Escape");
-        return waitForGone(*dialog, 3s);
-    }, 60s)) << "Escape did not close the dialog";
-    EXPECT_TRUE(answers());
+    // From the left screen, 1280 by 720, wholly onto the right, 800 by 600.
+    movedUntoldThenShownAnew(
+        {.screen = {.width = 1280, .height = 720, .modes = true, .secondWidth = 800, .secondHeight = 600}},
+        [&](const QRect& framed) {
+            const std::optional<QRect> area = place("screen");
+            EXPECT_TRUE(area && area->x() == 0) << "not on the left screen: " << text(area.value_or(QRect()));
+            const QRect moved(QPoint(1280 + 20, 20), framed.size());
+            EXPECT_TRUE(QRect(1280, 0, 800, 600).contains(moved)) << text(moved);
+            return moved;
+        },
+        [&] {
+            std::optional<QRect> area;
+            EXPECT_TRUE(client_->waitFor([&] { return (area = place("screen")) && area->x() == 1280; }, 30s))
+                << "the program has the dialog on the screen of " << text(area.value_or(QRect()));
+        });
 }
 
 }  // namespace
