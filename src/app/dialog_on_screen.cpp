@@ -124,11 +124,21 @@ protected:
         case QEvent::Move:
             // Its title bar put above the area once the window system read
             // it while its frame was made: the window system's stale place,
-            // no drag by that title bar's (fitted once).
+            // no drag by that title bar's (fitted once). Judged once the
+            // events in hand are handled: a maximise is reported by its
+            // place first, then its state, and a maximised dialog's title
+            // bar at the area's top is the window manager's; taken for a
+            // change, a dialog the person had dropped partly off its screen
+            // came back from the maximise moved onto it.
             if (dialog_.isVisible() && madeAt_ && (dialog_.geometry().topLeft() == *madeAt_ || titleBarAbove()) &&
                 !within()) {
                 madeAt_.reset();
-                refit();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (!held()) refit();
+                    },
+                    Qt::QueuedConnection);
             }
             [[fallthrough]];
         case QEvent::WindowActivate:

@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <private/qwindow_p.h>
@@ -17,6 +19,15 @@ namespace ServerPlace {
 namespace {
 
 xcb_connection_t* connection = nullptr;
+
+// The screen of the window's siblings that holds the centre of its place
+// (in pixels), as the toolkit counts a window's screen; null on none.
+QScreen* screenHolding(const QWindow& w, const QRect& place) {
+    if (!w.screen()) return nullptr;
+    for (QScreen* s : w.screen()->virtualSiblings())
+        if (s->handle() && s->handle()->geometry().contains(place.center())) return s;
+    return nullptr;
+}
 
 // The window's place read from the server, and given to the toolkit where it
 // holds another.
@@ -40,6 +51,12 @@ void check(QWindow& w) {
     // window's geometry first, which the report takes as the asked one.
     platform->QPlatformWindow::setGeometry(server);
     QWindowSystemInterface::handleGeometryChange(&w, server);
+    // And its screen where that place lies on another, as the toolkit's
+    // report does: a frame moved untold onto the other of two screens was
+    // else held at the server's place on the screen it had left, and
+    // judged by that screen's area.
+    QScreen* now = screenHolding(w, server);
+    if (now && now != w.screen()) QWindowSystemInterface::handleWindowScreenChanged(&w, now);
 }
 
 // The window's exposure, delivered after every report of the window system

@@ -20,7 +20,8 @@
 // or after) once the toolkit has handled the events before it; where that
 // place differs from the one the toolkit holds while no change the program
 // asked waits for its answer, it is reported to the toolkit as the window
-// system's report of the window. X11 only.
+// system's report of the window, with its screen where that place lies on
+// another. X11 only.
 #pragma once
 
 namespace ServerPlace {

@@ -6,8 +6,9 @@
 // back where and as large as they had it, whether its frame stays as it
 // was while maximised or loses its borders (as openbox's does), and
 // whichever of the restored place and the restored state the window
-// system reports first. The file dialogs themselves are judged in the real
-// program (file_dialog_on_screen_test.cpp), on two screens too.
+// system reports first, also one the window system read while its window
+// manager made its frame. The file dialogs themselves are judged in the
+// real program (file_dialog_on_screen_test.cpp), on two screens too.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -47,6 +48,14 @@ std::unique_ptr<QDialog> shownDialog() {
     return dialog;
 }
 
+// The frame report a test set, taken away as the test ends.
+struct FrameReportUndone {
+    FrameReportUndone() = default;
+    FrameReportUndone(const FrameReportUndone&) = delete;
+    FrameReportUndone& operator=(const FrameReportUndone&) = delete;
+    ~FrameReportUndone() { Screens::setFrameReport({}); }
+};
+
 // Every fit the dialog's keeper has queued, run now.
 void queuedFitsRun(QDialog& dialog) {
     if (QObject* keeper = dialog.findChild<QObject*>(QStringLiteral("dialogOnScreen")))
@@ -77,9 +86,7 @@ TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePer
                 if (!w.isVisible()) return std::nullopt;
                 return w.isMaximized() || stale ? maximised : own;
             });
-        struct Unreport {
-            ~Unreport() { Screens::setFrameReport({}); }
-        } unreport;
+        const FrameReportUndone undone;
         const std::unique_ptr<QDialog> shown = shownDialog();
         QDialog& dialog = *shown;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -176,6 +183,69 @@ TEST(DialogPersonsMove, ADialogRestoredAfterItsScreenShrankWhileMaximisedIsFitte
             [&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); }, 10000))
             << "restored at " << text(dialog.geometry()) << " on 800 by 600";
     }
+}
+
+// Found on the roads: under a machine loaded far past its cores, a file
+// dialog read by the window system while openbox made its frame, then
+// dropped by the person across two screens (partly off its own), maximised
+// and restored there, came back moved wholly onto its screen: the maximised
+// dialog's title bar, at the screen's top, was taken for one put above the
+// screen by the place read while its frame was made, and fitted for as it
+// was restored. A maximised dialog is the window manager's; restored, it is
+// where the person had it.
+TEST(DialogPersonsMove, ADialogReadWhileItsFrameWasMadeComesBackWhereThePersonHadItAfterAMaximise) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    // The frame 1 by 1 at the window's corner until the window manager has
+    // made it, then its own, kept while maximised (openbox keeps the title
+    // bar).
+    bool framed = false;
+    const QMargins own(1, 20, 1, 5);
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        return framed ? own : QMargins(0, 0, 1 - w.width(), 1 - w.height());
+    });
+    const FrameReportUndone undone;
+    const std::unique_ptr<QDialog> shown = shownDialog();
+    QDialog& dialog = *shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWindow* window = dialog.windowHandle();
+    ASSERT_TRUE(window && window->handle());
+    const QRect asked = window->geometry();
+    // Read at the screen's corner while the frame is being made, then
+    // framed where it was.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window, QRect(QPoint(0, 0), window->size()));
+    framed = true;
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, asked);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.screen()->availableGeometry().contains(dialog.geometry().marginsAdded(own)); }, 10000))
+        << "never framed on the screen: " << text(dialog.geometry());
+    queuedFitsRun(dialog);
+    // Dropped by the person partly off the screen's right edge.
+    const QRect theirs(800, 200, dialog.width(), dialog.height());
+    window->handle()->setGeometry(theirs);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000))
+        << "the person's move did not reach the dialog: " << text(dialog.geometry());
+    queuedFitsRun(dialog);
+    ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+    // Maximised by the window manager, its title bar at the screen's top.
+    window->handle()->setWindowState(Qt::WindowMaximized);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window, dialog.screen()->availableGeometry() - own);
+    queuedFitsRun(dialog);
+    // Restored.
+    window->handle()->setWindowState(Qt::WindowNoState);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized(); }, 10000)) << "never restored";
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, theirs);
+    for (int pass = 0; pass < 3; ++pass) queuedFitsRun(dialog);
+    EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
 }
 
 }  // namespace

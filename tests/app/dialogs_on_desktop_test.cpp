@@ -14,6 +14,7 @@
 
 #include <QRect>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +140,9 @@ protected:
             << "the print dialog " << off << howPlaced();
     }
 
+    void movedUntoldThenShownAnew(const Desktop& d, const std::function<QRect(const QRect&)>& to,
+                                  const std::function<void()>& then);
+
     Desktop spec_;
     std::unique_ptr<StrutDock> dock_;
 };
@@ -243,6 +247,66 @@ std::optional<ServerFrame> serverFrame(XClient& x) {
     return f;
 }
 
+// Moves the frame by the server at once, not asked of the window manager
+// (who would tell the window): the frame taken out of its redirection while
+// it moves; then shows the window anew, covered by a window of the test's
+// own and bared, as a frame mapped at its place exposes its window.
+void moveFrameUntoldThenShowAnew(XClient& x, xcb_window_t frame, const QRect& moved) {
+    xcb_connection_t* c = x.connection();
+    const uint32_t unredirected[] = {1}, redirected[] = {0};
+    xcb_change_window_attributes(c, frame, XCB_CW_OVERRIDE_REDIRECT, unredirected);
+    const uint32_t to[] = {uint32_t(moved.x()), uint32_t(moved.y())};
+    xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to);
+    xcb_change_window_attributes(c, frame, XCB_CW_OVERRIDE_REDIRECT, redirected);
+    (void)serverFrame(x);  // a round trip: the move done
+    const xcb_window_t cover = xcb_generate_id(c);
+    const uint32_t values[] = {1};
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, cover, x.root(), int16_t(moved.x()), int16_t(moved.y()),
+                      uint16_t(moved.width()), uint16_t(moved.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      root->root_visual, XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, cover);
+    (void)serverFrame(x);
+    xcb_destroy_window(c, cover);
+    xcb_flush(c);
+}
+
+// The instrument information shown on the desktop, framed where the
+// program has it; its frame then moved by the server to where `to` puts it
+// (from the frame's place) and shown anew: the program then has the dialog
+// where the server has it; `then` checks more before Escape closes it.
+void DialogsOnDesktop::movedUntoldThenShownAnew(const Desktop& d, const std::function<QRect(const QRect&)>& to,
+                                                const std::function<void()>& then) {
+    ASSERT_NO_FATAL_FAILURE(startOn(d));
+    if (IsSkipped()) return;
+    XClient x(desktop_->display());
+    ASSERT_TRUE(x.connected());
+    const std::optional<AtspiObject> menu =
+        client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Instrument info..."));
+    ASSERT_TRUE(menu) << "no menu item";
+    (void)client_->pressAsync(*menu);
+    const std::optional<AtspiObject> dialog = dialogShown();
+    ASSERT_TRUE(dialog) << "the dialog never showed";
+    std::optional<ServerFrame> framed;
+    ASSERT_TRUE(client_->waitFor([&] {
+        framed = serverFrame(x);
+        return framed && place("dialog") == framed->at;
+    }, 60s)) << "the dialog never stood framed where the program has it: the server "
+             << (framed ? text(framed->at) : std::string("has no frame")) << ", the program "
+             << text(place("dialog").value_or(QRect()));
+    const QRect moved = to(framed->at);
+    moveFrameUntoldThenShowAnew(x, framed->frame, moved);
+    std::optional<QRect> held;
+    EXPECT_TRUE(client_->waitFor([&] { return (held = place("dialog")) == moved; }, 30s))
+        << "the server has the frame at " << text(moved) << ", the program at " << text(held.value_or(QRect()));
+    then();
+    EXPECT_TRUE(client_->waitFor([&] {
+        keys("Escape");
+        return waitForGone(*dialog, 3s);
+    }, 60s)) << "Escape did not close the dialog";
+    EXPECT_TRUE(answers());
+}
+
 // Mended fault: under a machine loaded far past its cores, openbox framed a
 // dialog while the program read its place (its frame first 1 by 1 at the
 // screen's corner, then moved to its place with nothing told the window),
@@ -252,60 +316,40 @@ std::optional<ServerFrame> serverFrame(XClient& x) {
 // exposes its window): the program then has the dialog where the server
 // has it.
 TEST_F(DialogsOnDesktop, ADialogWhoseFrameTheWindowManagerMovedUntoldIsWhereTheServerHasItOnceShownAnew) {
-    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1024, .height = 768}}));
-    if (IsSkipped()) return;
-    const std::optional<AtspiObject> menu =
-        client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Instrument info..."));
-    ASSERT_TRUE(menu) << "no menu item";
-    (void)client_->pressAsync(*menu);
-    const std::optional<AtspiObject> dialog = dialogShown();
-    ASSERT_TRUE(dialog) << "the dialog never showed";
-    XClient x(desktop_->display());
-    ASSERT_TRUE(x.connected());
-    // Framed, and where the program has it.
-    std::optional<ServerFrame> framed;
-    ASSERT_TRUE(client_->waitFor([&] {
-        framed = serverFrame(x);
-        return framed && place("dialog") == framed->at;
-    }, 60s)) << "the dialog never stood framed where the program has it: the server "
-             << (framed ? text(framed->at) : std::string("has no frame")) << ", the program "
-             << text(place("dialog").value_or(QRect()));
-    // Moved towards the screen's middle, wholly on the screen still.
     const QRect screen(0, 0, 1024, 768);
-    const QPoint by(framed->at.center().x() < screen.center().x() ? 40 : -40,
-                    framed->at.center().y() < screen.center().y() ? 30 : -30);
-    const QRect moved = framed->at.translated(by);
-    ASSERT_TRUE(screen.contains(moved)) << text(moved);
-    // Moved by the server at once, not asked of the window manager (who
-    // would tell the window): the frame taken out of its redirection while
-    // it moves.
-    const uint32_t unredirected[] = {1}, redirected[] = {0};
-    xcb_change_window_attributes(x.connection(), framed->frame, XCB_CW_OVERRIDE_REDIRECT, unredirected);
-    const uint32_t to[] = {uint32_t(moved.x()), uint32_t(moved.y())};
-    xcb_configure_window(x.connection(), framed->frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to);
-    xcb_change_window_attributes(x.connection(), framed->frame, XCB_CW_OVERRIDE_REDIRECT, redirected);
-    const std::optional<ServerFrame> there = serverFrame(x);  // a round trip: the move done
-    ASSERT_TRUE(there && there->at == moved) << "the frame did not move: "
-                                             << (there ? text(there->at) : std::string("none"));
-    // Shown anew: covered by a window of the test's own, then bared.
-    const xcb_window_t cover = xcb_generate_id(x.connection());
-    const uint32_t values[] = {1};
-    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(x.connection())).data;
-    xcb_create_window(x.connection(), XCB_COPY_FROM_PARENT, cover, x.root(), int16_t(moved.x()), int16_t(moved.y()),
-                      uint16_t(moved.width()), uint16_t(moved.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      root->root_visual, XCB_CW_OVERRIDE_REDIRECT, values);
-    xcb_map_window(x.connection(), cover);
-    (void)serverFrame(x);
-    xcb_destroy_window(x.connection(), cover);
-    xcb_flush(x.connection());
-    std::optional<QRect> held;
-    EXPECT_TRUE(client_->waitFor([&] { return (held = place("dialog")) == moved; }, 30s))
-        << "the server has the frame at " << text(moved) << ", the program at " << text(held.value_or(QRect()));
-    EXPECT_TRUE(client_->waitFor([&] {
-        keys("Escape");
-        return waitForGone(*dialog, 3s);
-    }, 60s)) << "Escape did not close the dialog";
-    EXPECT_TRUE(answers());
+    // Moved towards the screen's middle, wholly on the screen still.
+    movedUntoldThenShownAnew(
+        {.screen = {.width = 1024, .height = 768}},
+        [&](const QRect& framed) {
+            const QPoint by(framed.center().x() < screen.center().x() ? 40 : -40,
+                            framed.center().y() < screen.center().y() ? 30 : -30);
+            const QRect moved = framed.translated(by);
+            EXPECT_TRUE(screen.contains(moved)) << text(moved);
+            return moved;
+        },
+        [] {});
+}
+
+// Found on the roads: a frame the window manager moved untold onto the
+// other of two screens of unequal size, once shown anew, was held by the
+// program at the server's place but on the screen it had left: its fits
+// then judged it by the other screen's area.
+TEST_F(DialogsOnDesktop, ADialogWhoseFrameWasMovedUntoldOntoTheOtherScreenIsOnThatScreenOnceShownAnew) {
+    // From the left screen, 1280 by 720, wholly onto the right, 800 by 600.
+    movedUntoldThenShownAnew(
+        {.screen = {.width = 1280, .height = 720, .modes = true, .secondWidth = 800, .secondHeight = 600}},
+        [&](const QRect& framed) {
+            const std::optional<QRect> area = place("screen");
+            EXPECT_TRUE(area && area->x() == 0) << "not on the left screen: " << text(area.value_or(QRect()));
+            const QRect moved(QPoint(1280 + 20, 20), framed.size());
+            EXPECT_TRUE(QRect(1280, 0, 800, 600).contains(moved)) << text(moved);
+            return moved;
+        },
+        [&] {
+            std::optional<QRect> area;
+            EXPECT_TRUE(client_->waitFor([&] { return (area = place("screen")) && area->x() == 1280; }, 30s))
+                << "the program has the dialog on the screen of " << text(area.value_or(QRect()));
+        });
 }
 
 }  // namespace
