@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -97,6 +98,9 @@ protected:
             refit();
             break;
         case QEvent::WindowStateChange:
+            if (!held() && (static_cast<QWindowStateChangeEvent*>(event)->oldState() &
+                            (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                justRestored_ = true;
             // Restored after a change it was held through: fitted for it,
             // at its restored place, which the window system may report
             // before the restored state or after it.
@@ -107,6 +111,7 @@ protected:
             }
             break;
         case QEvent::Resize:
+            if (event->spontaneous()) justRestored_ = false;
             if (restoring_ && event->spontaneous() && !held()) {
                 restoring_ = false;
                 refit();
@@ -136,7 +141,7 @@ protected:
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
-                        if (!held()) refit();
+                        if (!held()) refit(Cause::Place);
                     },
                     Qt::QueuedConnection);
             }
@@ -270,13 +275,20 @@ public:
     // or a frame reported that may be new. A frame is judged again as the
     // fit comes: the window system may report a window's restored place
     // and frame before its restored state, or after it.
-    enum class Cause { Change, Frame };
+    // A place of the window system's own, judged stale (Place), is fitted
+    // as it comes and never held through a maximise: a maximise reported
+    // first with the frame as it was before (X11 reads the frame's extents
+    // as their own report comes) seemed to put the title bar above the
+    // screen, and that fit, held, moved the restored dialog off the
+    // person's place.
+    enum class Cause { Change, Frame, Place };
 
     // Fits once the events in hand are handled (the layouts hold what
     // changed), once however often it is asked meanwhile.
     void refit(Cause cause = Cause::Change) {
         answersMissed_ = 0;
         if (cause == Cause::Change) changed_ = true;
+        if (cause == Cause::Place) placeStale_ = true;
         if (queued_) return;
         queued_ = true;
         QMetaObject::invokeMethod(
@@ -284,7 +296,8 @@ public:
             [this] {
                 queued_ = false;
                 const bool changed = std::exchange(changed_, false);
-                if (changed || frameIsNew()) fit(changed);
+                const bool placeStale = std::exchange(placeStale_, false);
+                if (changed || placeStale || frameIsNew()) fit(changed);
             },
             Qt::QueuedConnection);
     }
@@ -348,8 +361,10 @@ private:
     QPointer<const QWidget> over_;
     bool queued_ = false;
     bool changed_ = false;  // a fit queued for a change, not only for a frame
+    bool placeStale_ = false;  // a fit queued for the window system's stale place
     bool heldChange_ = false;  // a change while maximised, to fit for once restored
     bool restoring_ = false;   // restored after such a change, its restored size still to come
+    bool justRestored_ = false;  // restored, no resize reported since
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
     // The dialog's own frame as the last fit read it (none: not yet
@@ -396,6 +411,18 @@ void OnScreen::fit(bool changed) {
     const QRect area = s->availableGeometry();
     if (area.isEmpty()) return;
     const QMargins margins = frameMargins();
+    // Just restored, the window still as large as its frame fills the
+    // area: the window manager's maximised size, the restored one not yet
+    // reported (X11 reports the restored state first, then a place at the
+    // maximised size, its maximised frame read only then). A place and
+    // size asked from it the window manager takes after its restore: a
+    // dialog dropped across two screens was left as large as maximised,
+    // its title bar above the screen. That frame is the maximised one, had;
+    // the restored size's report fits the dialog where a change asks it.
+    if (justRestored_ && reported().size().grownBy(margins) == area.size()) {
+        keepHad(Screens::reportedFrame(dialog_));
+        return;
+    }
     fitted_ = Screens::reportedFrame(dialog_);
     keepHad(fitted_);
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));

@@ -7,8 +7,11 @@
 // was while maximised or loses its borders (as openbox's does), and
 // whichever of the restored place and the restored state the window
 // system reports first, also one the window system read while its window
-// manager made its frame. The file dialogs themselves are judged in the
-// real program (file_dialog_on_screen_test.cpp), on two screens too.
+// manager made its frame, its frame read as it was before the maximise too
+// (its title bar then seeming above the screen), and its restored place
+// reported at the maximised size, the maximised frame read only then. The
+// file dialogs themselves are judged in the real program
+// (file_dialog_on_screen_test.cpp), on two screens too.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -246,6 +249,157 @@ TEST(DialogPersonsMove, ADialogReadWhileItsFrameWasMadeComesBackWhereThePersonHa
     QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, theirs);
     for (int pass = 0; pass < 3; ++pass) queuedFitsRun(dialog);
     EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
+}
+
+}  // namespace
+
+// Found under load: a file dialog dropped across two screens, then
+// maximised and restored, came back moved wholly onto one screen (its frame
+// at 1024,80 where the person left it at 778,80), or as large as maximised
+// with its title bar above the screen (1023,-1 802x606). Its window had been
+// read as its frame was made, and the maximise was first reported with the
+// frame as it was before (X11 reads the frame's extents as their own report
+// comes): its title bar seemed above the screen, which was taken for the
+// window system's stale place and fitted, a change held through the
+// maximise and so fitted as it was restored, the person's place and all.
+// A maximised dialog's place is the window manager's: it comes back where
+// and as large as the person had it.
+TEST(DialogPersonsMove, ADialogReadAsItsFrameWasMadeThenMaximisedWithItsFrameAsBeforeComesBackWhereThePersonHadIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const QMargins own(1, 20, 1, 5);
+    // The frame made 1 by 1 at the window's corner, then whole; read as it
+    // was until the maximised one is read anew.
+    bool made = false;
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        return made ? own : QMargins(0, 0, 1 - w.width(), 1 - w.height());
+    });
+    const FrameReportUndone undone;
+    const std::unique_ptr<QDialog> shown = shownDialog();
+    QDialog& dialog = *shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWindow* window = dialog.windowHandle();
+    ASSERT_TRUE(window && window->handle());
+    // Read by the window system at its place while its frame was made.
+    QWindowSystemInterface::handleGeometryChange(window, QRect(window->position() + QPoint(0, 1), window->size()));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    made = true;
+    QWindowSystemInterface::handleExposeEvent(window, QRegion(QRect(QPoint(), window->size())));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); },
+                                10000));
+    queuedFitsRun(dialog);
+    // Dragged by the person partly off the bottom right corner.
+    const QRect theirs(700, 600, dialog.width(), dialog.height());
+    window->handle()->setGeometry(theirs);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
+    queuedFitsRun(dialog);
+    ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+    const QRect whole = dialog.screen()->availableGeometry() - QMargins(0, 19, 0, 0);
+    for (const bool placeFirst : {true, false}) {
+        SCOPED_TRACE(placeFirst ? "its place reported before its state" : "its state reported before its place");
+        // Maximised, the frame read as it was: its title bar above the screen.
+        if (placeFirst) {
+            window->handle()->setWindowState(Qt::WindowMaximized);  // the offscreen platform's order
+        } else {
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);  // openbox's
+            QWindowSystemInterface::handleGeometryChange(window, whole);
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+        ASSERT_LT(dialog.geometry().top() - own.top(), 0)
+            << "the title bar not above the screen: " << text(dialog.geometry());
+        queuedFitsRun(dialog);
+        if (placeFirst) {
+            window->handle()->setWindowState(Qt::WindowNoState);
+        } else {
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+            QWindowSystemInterface::handleGeometryChange(window, theirs);
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized() && dialog.size() == theirs.size(); }, 10000))
+            << "never restored: " << text(dialog.geometry());
+        queuedFitsRun(dialog);
+        EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
+    }
+}
+
+// Found under load: a file dialog dropped across two screens, maximised
+// and restored, came back as large as maximised with its title bar above
+// the screen (1023,-1 802x606). X11 reported the restored state first,
+// then the window at its restored place but still of the maximised size,
+// its maximised frame (of no borders) read only then: taken for a new
+// frame, it was fitted from that place and size, and the window manager
+// took that place and size after its restore. The dialog comes back where
+// and as large as the person had it.
+TEST(DialogPersonsMove, ADialogRestoredIsNotFittedAtItsMaximisedSizeBeforeItsRestoredSizeIsReported) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const QMargins own(1, 20, 1, 5), maximised(0, 19, 0, 0);
+    bool maximisedRead = false;  // the maximised frame read, from the restore on until the restored size
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        return maximisedRead ? maximised : own;
+    });
+    const FrameReportUndone undone;
+    const std::unique_ptr<QDialog> shown = shownDialog();
+    QDialog& dialog = *shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); },
+                                10000));
+    queuedFitsRun(dialog);
+    QWindow* window = dialog.windowHandle();
+    ASSERT_TRUE(window && window->handle());
+    // Dragged by the person partly off the bottom right corner.
+    const QRect theirs(700, 600, dialog.width(), dialog.height());
+    window->handle()->setGeometry(theirs);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
+    queuedFitsRun(dialog);
+    ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+    // Maximised, the state reported first, as openbox does.
+    const QRect whole = dialog.screen()->availableGeometry() - maximised;
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);
+    QWindowSystemInterface::handleGeometryChange(window, whole);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+    queuedFitsRun(dialog);
+    // Restored: the state, then the restored place at the maximised size,
+    // the maximised frame read now.
+    maximisedRead = true;
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    queuedFitsRun(dialog);
+    const QRect between(theirs.topLeft(), whole.size());
+    QWindowSystemInterface::handleGeometryChange(window, between);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    queuedFitsRun(dialog);
+    // The window manager's restored size, heard where nothing was asked
+    // meanwhile; a place and size asked meanwhile it takes after its
+    // restore, the one report then heard.
+    if (window->geometry() == between) {
+        maximisedRead = false;
+        QWindowSystemInterface::handleGeometryChange(window, theirs);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    queuedFitsRun(dialog);
+    EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
+    // Its restored size reported, it is fitted as ever: onto a screen of
+    // the very size of its frame, as large as that screen.
+    screen.set(theirs.size().grownBy(own));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            queuedFitsRun(dialog);
+            return dialog.screen()->availableGeometry().contains(dialog.geometry().marginsAdded(own));
+        },
+        10000))
+        << "left at " << text(dialog.geometry()) << " once restored";
 }
 
 }  // namespace

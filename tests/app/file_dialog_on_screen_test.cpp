@@ -508,7 +508,20 @@ TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensStaysWhereDropped) {
     }, 60s)) << "the dialog never left the left screen: " << (frame ? text(*frame) : "none");
     ASSERT_TRUE(client_->waitFor([&] { return (screen = place("screen")) && screen->x() == 1024; }, 30s))
         << "the program never heard of the dialog's new screen";
-    EXPECT_EQ(awaitFrame(dropped), "") << "not where dropped";
+    // Where dropped, and as large as its own (it may still grow for its
+    // columns, its top left corner kept, as their texts come), never as
+    // large as maximised.
+    const auto whereDropped = [&] {
+        std::optional<QRect> at;
+        if (client_->waitFor([&] {
+                return (at = place("dialog")) && at->topLeft() == dropped.topLeft() && at->width() < 780 &&
+                       at->height() < 580;
+            }, 30s))
+            return std::string();
+        return "the dialog at " + (at ? text(*at) : std::string("none")) + ", not at " + text(dropped) +
+               " or as grown there for its columns";
+    };
+    EXPECT_EQ(whereDropped(), "") << "not where dropped";
     // Maximised there and restored by the person, once the window manager
     // has taken every request of the program's before: restored where it
     // last was, it is where dropped.
@@ -518,7 +531,7 @@ TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensStaysWhereDropped) {
         return frame && frame->width() >= 780 && frame->height() >= 580;
     }, 30s)) << "never maximised: " << (frame ? text(*frame) : "none");
     ASSERT_TRUE(setMaximised(dialog, false));
-    EXPECT_EQ(awaitFrame(dropped), "") << "moved after the drop";
+    EXPECT_EQ(whereDropped(), "") << "moved after the drop";
     closeFileDialog();
     EXPECT_TRUE(answers());
 }
