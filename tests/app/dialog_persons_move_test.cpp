@@ -251,7 +251,6 @@ TEST(DialogPersonsMove, ADialogReadWhileItsFrameWasMadeComesBackWhereThePersonHa
     EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
 }
 
-}  // namespace
 
 // Found under load: a file dialog dropped across two screens, then
 // maximised and restored, came back moved wholly onto one screen (its frame
