@@ -66,6 +66,19 @@ void queuedFitsRun(QDialog& dialog) {
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+// The dialog dragged by the person to `to`: reported there, and no fit
+// moving it back.
+::testing::AssertionResult draggedTo(QDialog& dialog, const QRect& to) {
+    dialog.windowHandle()->handle()->setGeometry(to);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    if (!QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == to.topLeft(); }, 20000))
+        return ::testing::AssertionFailure() << "the person's move did not reach the dialog: " << text(dialog.geometry());
+    queuedFitsRun(dialog);
+    if (dialog.geometry() != to)
+        return ::testing::AssertionFailure() << "the person's move was undone: " << text(dialog.geometry());
+    return ::testing::AssertionSuccess();
+}
+
 // Mended fault: a file dialog moved partly off the screen, then maximised
 // and restored, came back moved onto the screen (at 0,0 or 604,267) and on
 // 1024 by 768 as large as maximised: its restore's resize, partly off the
@@ -229,12 +242,7 @@ TEST(DialogPersonsMove, ADialogReadWhileItsFrameWasMadeComesBackWhereThePersonHa
     queuedFitsRun(dialog);
     // Dropped by the person partly off the screen's right edge.
     const QRect theirs(800, 200, dialog.width(), dialog.height());
-    window->handle()->setGeometry(theirs);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000))
-        << "the person's move did not reach the dialog: " << text(dialog.geometry());
-    queuedFitsRun(dialog);
-    ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+    ASSERT_TRUE(draggedTo(dialog, theirs));
     // Maximised by the window manager, its title bar at the screen's top.
     window->handle()->setWindowState(Qt::WindowMaximized);
     QWindowSystemInterface::flushWindowSystemEvents();
@@ -293,11 +301,7 @@ TEST(DialogPersonsMove, ADialogReadAsItsFrameWasMadeThenMaximisedWithItsFrameAsB
     queuedFitsRun(dialog);
     // Dragged by the person partly off the bottom right corner.
     const QRect theirs(700, 600, dialog.width(), dialog.height());
-    window->handle()->setGeometry(theirs);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
-    queuedFitsRun(dialog);
-    ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+    ASSERT_TRUE(draggedTo(dialog, theirs));
     const QRect whole = dialog.screen()->availableGeometry() - QMargins(0, 19, 0, 0);
     for (const bool placeFirst : {true, false}) {
         SCOPED_TRACE(placeFirst ? "its place reported before its state" : "its state reported before its place");
@@ -357,11 +361,7 @@ TEST(DialogPersonsMove, ADialogRestoredIsNotFittedAtItsMaximisedSizeBeforeItsRes
     ASSERT_TRUE(window && window->handle());
     // Dragged by the person partly off the bottom right corner.
     const QRect theirs(700, 600, dialog.width(), dialog.height());
-    window->handle()->setGeometry(theirs);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
-    queuedFitsRun(dialog);
-    ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+    ASSERT_TRUE(draggedTo(dialog, theirs));
     // Maximised, the state reported first, as openbox does.
     const QRect whole = dialog.screen()->availableGeometry() - maximised;
     QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);

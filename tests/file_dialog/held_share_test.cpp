@@ -52,15 +52,11 @@
 
 namespace {
 
+using TestSupport::shimSymbol;
+
 using namespace FolderTest;
 
 constexpr const char* kChild = "VELQUOR_HELD_SHARE_CHILD";
-
-// The shim's knobs and counts in this process (null without it).
-template <class T>
-T* shimSymbol(const char* name) {
-    return static_cast<T*>(::dlsym(RTLD_DEFAULT, name));
-}
 
 struct Share {
     std::atomic<int>* stopped = shimSymbol<std::atomic<int>>("velquorShareStopped");

@@ -35,14 +35,11 @@
 
 namespace {
 
+using TestSupport::shimSymbol;
+
 using namespace FolderTest;
 
 constexpr const char* kChild = "VELQUOR_LATE_RENAME_CHILD";
-
-template <class T>
-T* shimSymbol(const char* name) {
-    return static_cast<T*>(::dlsym(RTLD_DEFAULT, name));
-}
 
 // Whether the rename's answer (a call posted to the dialog's writes) has
 // come to the main thread.

@@ -32,12 +32,9 @@
 
 namespace {
 
-constexpr const char* kChild = "VELQUOR_HELD_LAST_FOLDER_CHILD";
+using TestSupport::shimSymbol;
 
-template <class T>
-T* shimSymbol(const char* name) {
-    return static_cast<T*>(::dlsym(RTLD_DEFAULT, name));
-}
+constexpr const char* kChild = "VELQUOR_HELD_LAST_FOLDER_CHILD";
 
 TEST(HeldLastFolderInChild, AnImportFromAStoppedSharesFolderAsksForTheDialogThereAtOnce) {
     if (!std::getenv(kChild)) GTEST_SKIP() << "run by HeldLastFolder in a copy with the shim";

@@ -5,11 +5,20 @@
 // semicolons. A sanitized program lets a library come before its runtime.
 // Empty, with why, where the folder's path holds either.
 #pragma once
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace TestSupport {
+
+// A knob or count a shim preloaded into this process holds, by its name;
+// null where the shim is not in the process.
+template <class T>
+T* shimSymbol(const char* name) {
+    return static_cast<T*>(::dlsym(RTLD_DEFAULT, name));
+}
 
 // Shims of one folder preloaded together: the first one's calls come first,
 // each passing on to the next.
