@@ -277,7 +277,8 @@ TEST_F(MunsellHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatches) {
     const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
     Munsell& w = shown();
     const Seen start = seen(w);
-    typeOver(w.RGBbox[0], "137", true);
+    // A first start's colour is drawn at random: an R other than its own.
+    typeOver(w.RGBbox[0], text(w.RGBbox[0]) == "137" ? "138" : "137", true);
     ASSERT_NE(seen(w), start);
     const QVariant kept = w.historyState();
     w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
