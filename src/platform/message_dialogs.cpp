@@ -153,6 +153,14 @@ QString withWordsThatFit(const QString& text, const QFontMetrics& fm, int most) 
     return shown;
 }
 
+// A text shown with a word cut is told whole by a screen reader, as it was
+// before the cut: the box's text line named by the whole text (a name that
+// is heard, unlike one seen, is not read from its ends).
+void speaksWhole(QMessageBox& box, const QString& whole) {
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == box.text()) label->setAccessibleName(whole);
+}
+
 // A text taller than the screen would push the box's buttons off it: the
 // box shows as many of the text's first lines as fit (of one long line, as
 // much of its start as fits), then "...", and holds the whole text in its
@@ -180,8 +188,10 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     // More lines than the screen can hold never fit: no need to lay them out.
     const qsizetype most = room / std::max(1, fm.lineSpacing()) + 1;
-    if (lines.size() <= most && chrome + textHeight(text) <= room) return;
-    if (lines.size() <= most && widenedToFit(box, text, area, room)) return;
+    if (lines.size() <= most && (chrome + textHeight(text) <= room || widenedToFit(box, text, area, room))) {
+        if (text != whole) speaksWhole(box, whole);
+        return;
+    }
     box.setDetailedText(whole);
     const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
     const auto firstLines = [&lines](qsizetype n) {

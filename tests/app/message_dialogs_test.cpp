@@ -249,15 +249,17 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
 // side), and, where a word was cut, its start and end kept with the whole
 // text in the details.
 struct BoxSeen {
-    QString text, details;
+    QString text, details, spoken;  // spoken: the text line's name, as a screen reader says it
     bool onArea = false, buttonsOnArea = true, wordsInLine = true;
 };
 BoxSeen seenOf(QMessageBox& box, const QRect& area) {
-    BoxSeen seen{box.text(), box.detailedText(), area.contains(box.frameGeometry())};
+    BoxSeen seen{box.text(), box.detailedText(), {}, area.contains(box.frameGeometry())};
     for (QAbstractButton* b : box.buttons())
         if (b->isVisible()) seen.buttonsOnArea &= area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() != box.text()) continue;
+        if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
+            seen.spoken = told->text(QAccessible::Name);
         // Laid out as the label lays it out, wrapped at its words: each
         // line within the label's width.
         QTextLayout layout(label->text(), label->font());
@@ -359,6 +361,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
                         seen.text.contains(QStringLiteral("/home/a/L")) && seen.text.contains(QStringLiteral("last.txt")))
                 << seen.text.toStdString();
             EXPECT_EQ(seen.details, whole) << "the whole text in the details";
+            EXPECT_EQ(seen.spoken, whole) << "a screen reader told the text as cut";
             const BoxSeen fits = b.shown(shortName, area);
             EXPECT_EQ(fits.text, b.text.arg(shortName)) << "a name that fits cut";
             EXPECT_TRUE(fits.details.isEmpty());
@@ -404,6 +407,7 @@ TEST(MessageDialogs, ANameTheBoxWrapsIsShownWholeAndACutNameKeepsEachCharacterWh
         const BoxSeen seen = shown(notFound.arg(w.file));
         EXPECT_EQ(seen.text.toStdString(), notFound.arg(w.file).toStdString()) << "a name the box wraps cut";
         EXPECT_TRUE(seen.details.isEmpty());
+        EXPECT_EQ(seen.spoken, seen.text);
         EXPECT_TRUE(seen.wordsInLine && seen.onArea && seen.buttonsOnArea);
     }
     const struct {
@@ -418,6 +422,7 @@ TEST(MessageDialogs, ANameTheBoxWrapsIsShownWholeAndACutNameKeepsEachCharacterWh
         const QString file = QStringLiteral("/home/a/") + c.unit.repeated(200) + QStringLiteral(".txt");
         const BoxSeen seen = shown(notFound.arg(file));
         EXPECT_EQ(seen.details, notFound.arg(file));
+        EXPECT_EQ(seen.spoken, notFound.arg(file));
         EXPECT_TRUE(seen.wordsInLine && seen.onArea && seen.buttonsOnArea);
         const qsizetype at = seen.text.indexOf(QStringLiteral("\u2026"));
         ASSERT_GT(at, 0) << seen.text.toStdString();
