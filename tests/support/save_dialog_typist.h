@@ -49,6 +49,11 @@ public:
 
     const std::vector<Seen>& dialogs() const { return dialogs_; }
     const std::vector<std::string>& questions() const { return questions_; }
+    // What a box tells: its whole text, held in its details where the box
+    // shows it cut (a name too long for its line).
+    static std::string told(const QMessageBox& box) {
+        return (box.detailedText().isEmpty() ? box.text() : box.detailedText()).toStdString();
+    }
 
 private:
     void look() {
@@ -69,7 +74,7 @@ private:
                     return;
                 }
                 answeredBox_ = box;
-                questions_.push_back("(never took the keys) " + box->text().toStdString());
+                questions_.push_back("(never took the keys) " + told(*box));
                 QAbstractButton* no = box->button(QMessageBox::No);
                 if (!no) no = box->button(QMessageBox::Ok);
                 if (no) no->click();
@@ -77,7 +82,7 @@ private:
                 return;
             }
             answeredBox_ = box;
-            questions_.push_back(box->text().toStdString());
+            questions_.push_back(told(*box));
             typedInto_ = nullptr;  // a dialog still up after the answer takes the next name
             // A box without Yes (a message of the program) is closed by its OK.
             answer(modal, replace_ && box->button(QMessageBox::Yes) ? Qt::Key_Y : Qt::Key_Return);
