@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -131,19 +132,33 @@ int widestLine(QMessageBox& box, const QRect& area) {
 // which no wrap breaks) is laid out past the line's side, its end cut off,
 // the box as wide as the screen lets it: such a word is shown cut in its
 // middle with "…", its start and its end kept (where names are told apart).
-// The line may then break after the "…", its two parts each whole.
+// A word is what lies between two places where the box's wrap may break a
+// line (a space, after a hyphen, between CJK characters), so that a name
+// the box wraps on its own is shown whole. The line may then break after
+// the "…", its two parts each whole.
 QString withWordsThatFit(const QString& text, const QFontMetrics& fm, int most) {
     QString shown;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype at = 0;
     while (at < text.size()) {
-        qsizetype end = at;
-        while (end < text.size() && !text.at(end).isSpace()) ++end;
+        qsizetype next = breaks.toNextBoundary();
+        if (next <= at) next = text.size();
+        qsizetype end = next;
+        while (end > at && text.at(end - 1).isSpace()) --end;
         const QString word = text.mid(at, end - at);
         shown += fm.horizontalAdvance(word) > most ? fm.elidedText(word, Qt::ElideMiddle, most) : word;
-        while (end < text.size() && text.at(end).isSpace()) shown += text.at(end++);
-        at = end;
+        shown += text.mid(end, next - end);
+        at = next;
     }
     return shown;
+}
+
+// A text shown with a word cut is told whole by a screen reader, as it was
+// before the cut: the box's text line named by the whole text (a name that
+// is heard, unlike one seen, is not read from its ends).
+void speaksWhole(QMessageBox& box, const QString& whole) {
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == box.text()) label->setAccessibleName(whole);
 }
 
 // A text taller than the screen would push the box's buttons off it: the
@@ -173,8 +188,10 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     // More lines than the screen can hold never fit: no need to lay them out.
     const qsizetype most = room / std::max(1, fm.lineSpacing()) + 1;
-    if (lines.size() <= most && chrome + textHeight(text) <= room) return;
-    if (lines.size() <= most && widenedToFit(box, text, area, room)) return;
+    if (lines.size() <= most && (chrome + textHeight(text) <= room || widenedToFit(box, text, area, room))) {
+        if (text != whole) speaksWhole(box, whole);
+        return;
+    }
     box.setDetailedText(whole);
     const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
     const auto firstLines = [&lines](qsizetype n) {

@@ -249,15 +249,17 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
 // side), and, where a word was cut, its start and end kept with the whole
 // text in the details.
 struct BoxSeen {
-    QString text, details;
+    QString text, details, spoken;  // spoken: the text line's name, as a screen reader says it
     bool onArea = false, buttonsOnArea = true, wordsInLine = true;
 };
 BoxSeen seenOf(QMessageBox& box, const QRect& area) {
-    BoxSeen seen{box.text(), box.detailedText(), area.contains(box.frameGeometry())};
+    BoxSeen seen{box.text(), box.detailedText(), {}, area.contains(box.frameGeometry())};
     for (QAbstractButton* b : box.buttons())
         if (b->isVisible()) seen.buttonsOnArea &= area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() != box.text()) continue;
+        if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
+            seen.spoken = told->text(QAccessible::Name);
         // Laid out as the label lays it out, wrapped at its words: each
         // line within the label's width.
         QTextLayout layout(label->text(), label->font());
@@ -359,12 +361,78 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
                         seen.text.contains(QStringLiteral("/home/a/L")) && seen.text.contains(QStringLiteral("last.txt")))
                 << seen.text.toStdString();
             EXPECT_EQ(seen.details, whole) << "the whole text in the details";
+            EXPECT_EQ(seen.spoken, whole) << "a screen reader told the text as cut";
             const BoxSeen fits = b.shown(shortName, area);
             EXPECT_EQ(fits.text, b.text.arg(shortName)) << "a name that fits cut";
             EXPECT_TRUE(fits.details.isEmpty());
         }
     }
     QApplication::setFont(was);
+}
+
+// A name the box's own wrap breaks (at its hyphens, between CJK characters
+// or emoji) fits its lines whole and is shown whole, as the box showed it
+// before names were cut; one no wrap breaks is cut in its middle, each of
+// its characters whole (a letter with its combining marks, one beyond the
+// first plane), the box's words on their lines.
+TEST(MessageDialogs, ANameTheBoxWrapsIsShownWholeAndACutNameKeepsEachCharacterWhole) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto shown = [&](const QString& text) {
+        Messages::Request r;
+        r.kind = Messages::Kind::Message;
+        r.text = text.toStdString();
+        r.buttons = {"OK"};
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        box->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        return seenOf(*box, area);
+    };
+    const QString notFound = QStringLiteral("The file \u201c%1\u201d was not found.");
+    const struct {
+        const char* name;
+        QString file;
+    } whole[] = {
+        {"hyphens", QStringLiteral("/home/a/") + QStringLiteral("Lamp-measurements-").repeated(12) + QStringLiteral("last.txt")},
+        {"CJK without spaces", QStringLiteral("/home/a/") + QStringLiteral("\u5149\u6e90\u6e2c\u5b9a").repeated(30) + QStringLiteral(".txt")},
+        {"emoji of several code points", QStringLiteral("/home/a/") + QStringLiteral("\U0001F469\u200D\U0001F52C").repeated(80) + QStringLiteral(".txt")},
+        {"long words with spaces", QStringLiteral("Lamp measurements of the second bench ").repeated(6) + QStringLiteral("last.txt")},
+    };
+    for (const auto& w : whole) {
+        SCOPED_TRACE(w.name);
+        const BoxSeen seen = shown(notFound.arg(w.file));
+        EXPECT_EQ(seen.text.toStdString(), notFound.arg(w.file).toStdString()) << "a name the box wraps cut";
+        EXPECT_TRUE(seen.details.isEmpty());
+        EXPECT_EQ(seen.spoken, seen.text);
+        EXPECT_TRUE(seen.wordsInLine && seen.onArea && seen.buttonsOnArea);
+    }
+    const struct {
+        const char* name;
+        QString unit;
+    } cut[] = {
+        {"combining marks", QStringLiteral("e\u0301\u0323")},
+        {"a letter beyond the first plane", QStringLiteral("\U0001D49C")},
+    };
+    for (const auto& c : cut) {
+        SCOPED_TRACE(c.name);
+        const QString file = QStringLiteral("/home/a/") + c.unit.repeated(200) + QStringLiteral(".txt");
+        const BoxSeen seen = shown(notFound.arg(file));
+        EXPECT_EQ(seen.details, notFound.arg(file));
+        EXPECT_EQ(seen.spoken, notFound.arg(file));
+        EXPECT_TRUE(seen.wordsInLine && seen.onArea && seen.buttonsOnArea);
+        const qsizetype at = seen.text.indexOf(QStringLiteral("\u2026"));
+        ASSERT_GT(at, 0) << seen.text.toStdString();
+        // Before and after the cut, the name's characters each whole.
+        const QString before = seen.text.left(at).mid(seen.text.indexOf(QStringLiteral("/home/a/")) + 8);
+        const QString after = seen.text.mid(at + 1).chopped(QStringLiteral(".txt\u201d was not found.").size());
+        EXPECT_EQ(before.size() % c.unit.size(), 0) << before.toStdString();
+        EXPECT_EQ(after.size() % c.unit.size(), 0) << after.toStdString();
+        EXPECT_TRUE(c.unit.repeated(before.size() / c.unit.size()) == before && c.unit.repeated(after.size() / c.unit.size()) == after);
+    }
 }
 
 // A style of thin margins and no room for an icon: a message box whose
