@@ -18,7 +18,7 @@ ScaleCheckDialog::ScaleCheckDialog(const std::string& fileName, QWidget* parent)
     scale_ = addButton(QStringLiteral("Scale R to 1"), QMessageBox::AcceptRole);
     setDefaultButton(scale_);
     setEscapeButton(keep_);
-    Messages::fitToScreen(*this);
+    Messages::cutWordsToScreen(*this);
 }
 
 double ScaleCheckDialog::factor() const {

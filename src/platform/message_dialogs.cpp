@@ -239,6 +239,16 @@ void refuseOver(QDialog& dialog, QLineEdit* box, const QString& reason) {
 
 void fitToScreen(QMessageBox& box) { fitOnScreen(box, box.text()); }
 
+void cutWordsToScreen(QMessageBox& box) {
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : boxScreen();
+    if (!screen) return;
+    const QString whole = box.text();
+    const QString text = withWordsThatFit(whole, QFontMetrics(box.font()), widestLine(box, screen->availableGeometry()));
+    if (text == whole) return;
+    box.setText(text);
+    speaksWhole(box, whole);
+}
+
 QMessageBox::StandardButton warningOver(QWidget* parent, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) {

@@ -28,6 +28,11 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
 // (a long file's name) cut in its middle with "…", a text taller than the
 // screen cut to its first lines; the whole text then in its details.
 void fitToScreen(QMessageBox& box);
+// Only a word no line can hold cut, as fitToScreen cuts it, the text told
+// whole to a screen reader; no details: for a question whose own buttons
+// fill its row on a small screen, which a "Show Details..." would widen
+// past the screen.
+void cutWordsToScreen(QMessageBox& box);
 // A warning over parent as the framework's QMessageBox::warning shows it,
 // its text fitted to the screen; the button clicked (Cancel where closed).
 QMessageBox::StandardButton warningOver(QWidget* parent, const QString& title, const QString& text,

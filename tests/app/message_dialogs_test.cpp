@@ -306,6 +306,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
         std::function<BoxSeen(const QString& file, const QRect& area)> shown;
         QString text;       // %1 the file's name
         bool onSmallScreen; // laid out on 512 by 384 at 27 px bold too
+        bool detailsHeld = true;  // the whole text in its details
     } boxes[] = {
         {"the message service's question",
          [&](const QString& file, const QRect& area) {
@@ -340,9 +341,10 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
              return seenOf(box, area);
          },
          QStringLiteral("File: %1\nSpectral data will be used for input and it appears Rref is scaled to 100!"),
-         // With its informative text it is taller than that screen at that
-         // font: not tried there.
-         false},
+         // Its name cut with no details: its own two buttons fill its row on
+         // a small screen, which a "Show Details..." would widen past it. Not
+         // laid out on 512 by 384 at 27 px bold: its question is taller there.
+         false, false},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.road);
@@ -360,7 +362,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
             EXPECT_TRUE(cut > 0 && whole.startsWith(seen.text.left(cut)) && whole.endsWith(seen.text.mid(cut + 1)) &&
                         seen.text.contains(QStringLiteral("/home/a/L")) && seen.text.contains(QStringLiteral("last.txt")))
                 << seen.text.toStdString();
-            EXPECT_EQ(seen.details, whole) << "the whole text in the details";
+            EXPECT_EQ(seen.details, b.detailsHeld ? whole : QString()) << "the whole text in the details";
             EXPECT_EQ(seen.spoken, whole) << "a screen reader told the text as cut";
             const BoxSeen fits = b.shown(shortName, area);
             EXPECT_EQ(fits.text, b.text.arg(shortName)) << "a name that fits cut";
