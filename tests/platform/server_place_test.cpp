@@ -142,9 +142,12 @@ TEST(ServerPlaceInChild, AMoveAskedAndExposedBeforeTheManagerAnswersIsKeptThroug
 
     ::kill(manager, SIGCONT);
     std::optional<QRect> at;
-    ASSERT_TRUE(waitFor([&] { return (at = server()) && at->size() == larger && w.geometry() == *at; }))
-        << "the resize never settled: the server " << text(at.value_or(QRect())) << ", the toolkit "
-        << text(w.geometry());
+    // Waited for where the move and the resize asked put it, not for a
+    // first report of the size: the place may come in a later answer.
+    const QRect asked(to, larger);
+    waitFor([&] { return (at = server()) && *at == asked && w.geometry() == asked; });
+    ASSERT_TRUE(at && at->size() == larger) << "the resize never came: the server " << text(at.value_or(QRect()))
+                                            << ", the toolkit " << text(w.geometry());
     EXPECT_EQ(text(*at), text(QRect(to, larger))) << "asked at " << text(QRect(to, was.size())) << " from "
                                                   << text(was);
     std::fputs("KEPT THE ASKED MOVE\n", stderr);
