@@ -401,4 +401,88 @@ TEST(DialogPersonsMove, ADialogRestoredIsNotFittedAtItsMaximisedSizeBeforeItsRes
         << "left at " << text(dialog.geometry()) << " once restored";
 }
 
+// Found on the roads: the screen shrunk (xrandr) while a dialog the person
+// had put where the smaller screen does not hold it was maximised under
+// openbox, which reports the restored state first, then the restored place
+// and size. The fit the change asked ran as the state came, from the
+// maximised place and size still reported: where the window manager had not
+// maximised it anew for the smaller screen, or its own frame was read by
+// then, the maximised size was taken for the dialog's, and its place asked
+// from it kept the restored dialog off the new screen (the window manager
+// takes an ask after its restore as large as maximised). It comes back
+// within the new screen as large as the person had it.
+TEST(DialogPersonsMove, ADialogRestoredStateFirstAfterItsScreenShrankWhileMaximisedComesBackWithinItAsLargeAsItWas) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    const QMargins own(1, 20, 1, 5), maximised(0, 19, 0, 0);
+    for (const bool maximisedPlaceFirst : {false, true})
+        for (const bool anew : {false, true})
+        for (const bool ownRead : {false, true}) {
+            SCOPED_TRACE(std::string(maximisedPlaceFirst ? "maximised place first" : "maximised state first") +
+                         (anew ? ", maximised anew for the smaller screen" : ", left at its maximised size") +
+                         (ownRead ? ", its own frame read as the restored state comes"
+                                  : ", the maximised frame read until its restored size"));
+            TestSupport::ScreenSetTo screen;
+            screen.set(QSize(1024, 768));
+            // The maximised frame (of no borders, openbox's) while maximised
+            // and, where `ownRead` is not, after the restore until its
+            // restored size is reported.
+            bool maximisedRead = false;
+            Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+                if (!w.isVisible()) return std::nullopt;
+                return w.isMaximized() || maximisedRead ? maximised : own;
+            });
+            const FrameReportUndone undone;
+            const std::unique_ptr<QDialog> shown = shownDialog();
+            QDialog& dialog = *shown;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dialog.screen()->availableGeometry().contains(dialog.geometry().marginsAdded(own)); },
+                10000));
+            queuedFitsRun(dialog);
+            QWindow* window = dialog.windowHandle();
+            ASSERT_TRUE(window && window->handle());
+            const QRect theirs(500, 350, dialog.width(), dialog.height());  // on 1024 by 768, not on 800 by 600
+            ASSERT_TRUE(draggedTo(dialog, theirs));
+            // Maximised, its state reported first (openbox's order) or its
+            // place.
+            const QRect whole = dialog.screen()->availableGeometry() - maximised;
+            if (maximisedPlaceFirst) QWindowSystemInterface::handleGeometryChange(window, whole);
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);
+            if (!maximisedPlaceFirst) QWindowSystemInterface::handleGeometryChange(window, whole);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+            queuedFitsRun(dialog);
+            screen.set(QSize(800, 600));
+            queuedFitsRun(dialog);
+            if (anew) {
+                QWindowSystemInterface::handleGeometryChange(window, dialog.screen()->availableGeometry() - maximised);
+                QWindowSystemInterface::flushWindowSystemEvents();
+                queuedFitsRun(dialog);
+            }
+            const QRect whileMaximised = window->geometry();
+            // Restored: the state, its fits handled, then the restored place
+            // and size, where nothing was asked meanwhile; a place and size
+            // asked meanwhile the window manager takes after its restore.
+            maximisedRead = !ownRead;
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized(); }, 10000)) << "never restored";
+            queuedFitsRun(dialog);
+            maximisedRead = false;
+            if (window->geometry() == whileMaximised) {
+                QWindowSystemInterface::handleGeometryChange(window, theirs);
+                QWindowSystemInterface::flushWindowSystemEvents();
+            }
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    queuedFitsRun(dialog);
+                    return dialog.screen()->availableGeometry().contains(dialog.geometry().marginsAdded(own));
+                },
+                10000))
+                << "restored at " << text(dialog.geometry()) << " on 800 by 600";
+            EXPECT_EQ(dialog.size(), theirs.size()) << "restored at " << text(dialog.geometry());
+        }
+}
+
 }  // namespace
