@@ -9,9 +9,10 @@
 // system reports first, also one the window system read while its window
 // manager made its frame, its frame read as it was before the maximise too
 // (its title bar then seeming above the screen), and its restored place
-// reported at the maximised size, the maximised frame read only then. The
-// file dialogs themselves are judged in the real program
-// (file_dialog_on_screen_test.cpp), on two screens too.
+// reported at the maximised size, the maximised frame read only then; one
+// whose screen shrank while it was maximised comes back within the new
+// screen as large as they had it. The file dialogs themselves are judged in
+// the real program (file_dialog_on_screen_test.cpp), on two screens too.
 #include <gtest/gtest.h>
 
 #include <QDialog>
