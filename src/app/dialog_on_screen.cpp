@@ -247,7 +247,9 @@ private:
     // fills that area.
     void keepMaximisedSize() {
         const QScreen* s = screen();
-        if (!held() || !s) return;
+        // Minimised, it keeps its own size: one that fills the area (fitted
+        // to it) is fitted as ever once restored.
+        if (!(dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !s) return;
         const QSize frame = reported().size().grownBy(frameMargins());
         const QSize area = s->availableGeometry().size();
         if (frame.width() >= area.width() && frame.height() >= area.height()) maximisedSize_ = reported().size();

@@ -486,4 +486,47 @@ TEST(DialogPersonsMove, ADialogRestoredStateFirstAfterItsScreenShrankWhileMaximi
         }
 }
 
+// A dialog as large as its screen's area (sized or fitted to it),
+// minimised while its screen shrank, is fitted for the smaller screen once
+// restored, where the window manager reports no place nor size: a
+// minimised dialog's size is its own, never taken for the one the window
+// manager gives it maximised, which is not fitted until its restored size
+// comes.
+TEST(DialogPersonsMove, ADialogAsLargeAsItsScreenRestoredFromMinimisedAfterItsScreenShrankIsFittedToIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const std::unique_ptr<QDialog> shown = shownDialog();
+    QDialog& dialog = *shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWindow* window = dialog.windowHandle();
+    ASSERT_TRUE(window && window->handle());
+    // Sized by the person to the whole area, as the window manager reports
+    // it (the offscreen platform keeps a border of its own on the screen).
+    const QRect whole = dialog.screen()->availableGeometry() - window->frameMargins();
+    QWindowSystemInterface::handleGeometryChange(window, whole);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == whole.topLeft(); }, 20000));
+    queuedFitsRun(dialog);
+    ASSERT_EQ(dialog.geometry(), whole) << "the person's size was undone: " << text(dialog.geometry());
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMinimized);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMinimized(); }, 10000)) << "never minimised";
+    queuedFitsRun(dialog);
+    screen.set(QSize(800, 600));
+    queuedFitsRun(dialog);
+    // Restored as it was, no place nor size reported.
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 10000)) << "never restored";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            queuedFitsRun(dialog);
+            return dialog.screen()->availableGeometry().contains(dialog.frameGeometry());
+        },
+        10000))
+        << "restored at " << text(dialog.geometry()) << " on 800 by 600";
+}
+
 }  // namespace
