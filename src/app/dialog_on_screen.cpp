@@ -441,9 +441,10 @@ void OnScreen::fit(bool changed) {
     // the restored size's report fits the dialog where a change asks it.
     // So too at the size it had maximised, where its screen changed
     // meanwhile (the window manager may not maximise it anew for the new
-    // area, and its own frame may be read by then): openbox restored a
-    // dialog after xrandr shrank its screen as large as maximised, or off
-    // the new screen, from the fit its restored state asked.
+    // area, and its own frame may be read by then): a dialog restored,
+    // its state reported first, after its screen shrank was fitted from
+    // its maximised place and size, and so left off the new screen, or as
+    // large as maximised where the window manager took that ask.
     if (justRestored_ && (reported().size().grownBy(margins) == area.size() || reported().size() == maximisedSize_)) {
         keepHad(Screens::reportedFrame(dialog_));
         return;
