@@ -98,6 +98,7 @@ protected:
             refit();
             break;
         case QEvent::WindowStateChange:
+            keepMaximisedSize();
             if (!held() && (static_cast<QWindowStateChangeEvent*>(event)->oldState() &
                             (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
                 justRestored_ = true;
@@ -111,6 +112,7 @@ protected:
             }
             break;
         case QEvent::Resize:
+            keepMaximisedSize();
             if (event->spontaneous()) justRestored_ = false;
             if (restoring_ && event->spontaneous() && !held()) {
                 restoring_ = false;
@@ -234,6 +236,23 @@ private:
     // manager's.
     bool held() const {
         return dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    }
+
+    // The size the window manager gives the dialog maximised: reported while
+    // held, its frame filling the screen's area (a restore's report that
+    // comes before the restored state is of the person's size). Once
+    // restored it may still be reported a while: where the screen changed
+    // meanwhile the window manager may not have maximised it anew for the
+    // new area, or its own frame may be read by then, and it no longer
+    // fills that area.
+    void keepMaximisedSize() {
+        const QScreen* s = screen();
+        // Minimised, it keeps its own size: one that fills the area (fitted
+        // to it) is fitted as ever once restored.
+        if (!(dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !s) return;
+        const QSize frame = reported().size().grownBy(frameMargins());
+        const QSize area = s->availableGeometry().size();
+        if (frame.width() >= area.width() && frame.height() >= area.height()) maximisedSize_ = reported().size();
     }
 
     // Whether the window manager's frame is another than the last fit left
@@ -365,6 +384,7 @@ private:
     bool heldChange_ = false;  // a change while maximised, to fit for once restored
     bool restoring_ = false;   // restored after such a change, its restored size still to come
     bool justRestored_ = false;  // restored, no resize reported since
+    std::optional<QSize> maximisedSize_;  // as last reported maximised
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
     // The dialog's own frame as the last fit read it (none: not yet
@@ -419,7 +439,13 @@ void OnScreen::fit(bool changed) {
     // dialog dropped across two screens was left as large as maximised,
     // its title bar above the screen. That frame is the maximised one, had;
     // the restored size's report fits the dialog where a change asks it.
-    if (justRestored_ && reported().size().grownBy(margins) == area.size()) {
+    // So too at the size it had maximised, where its screen changed
+    // meanwhile (the window manager may not maximise it anew for the new
+    // area, and its own frame may be read by then): a dialog restored,
+    // its state reported first, after its screen shrank was fitted from
+    // its maximised place and size, and so left off the new screen, or as
+    // large as maximised where the window manager took that ask.
+    if (justRestored_ && (reported().size().grownBy(margins) == area.size() || reported().size() == maximisedSize_)) {
         keepHad(Screens::reportedFrame(dialog_));
         return;
     }

@@ -9,9 +9,10 @@
 // system reports first, also one the window system read while its window
 // manager made its frame, its frame read as it was before the maximise too
 // (its title bar then seeming above the screen), and its restored place
-// reported at the maximised size, the maximised frame read only then. The
-// file dialogs themselves are judged in the real program
-// (file_dialog_on_screen_test.cpp), on two screens too.
+// reported at the maximised size, the maximised frame read only then; one
+// whose screen shrank while it was maximised comes back within the new
+// screen as large as they had it. The file dialogs themselves are judged in
+// the real program (file_dialog_on_screen_test.cpp), on two screens too.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -399,6 +400,133 @@ TEST(DialogPersonsMove, ADialogRestoredIsNotFittedAtItsMaximisedSizeBeforeItsRes
         },
         10000))
         << "left at " << text(dialog.geometry()) << " once restored";
+}
+
+// Found on the roads: the screen shrunk (xrandr) while a dialog the person
+// had put where the smaller screen does not hold it was maximised under
+// openbox, which reports the restored state first, then the restored place
+// and size. The fit the change asked ran as the state came, from the
+// maximised place and size still reported: where the window manager had not
+// maximised it anew for the smaller screen, or its own frame was read by
+// then, the maximised size was taken for the dialog's, and its place asked
+// from it kept the restored dialog off the new screen (the window manager
+// takes an ask after its restore as large as maximised). It comes back
+// within the new screen as large as the person had it.
+TEST(DialogPersonsMove, ADialogRestoredStateFirstAfterItsScreenShrankWhileMaximisedComesBackWithinItAsLargeAsItWas) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    const QMargins own(1, 20, 1, 5), maximised(0, 19, 0, 0);
+    for (const bool maximisedPlaceFirst : {false, true})
+        for (const bool anew : {false, true})
+        for (const bool ownRead : {false, true}) {
+            SCOPED_TRACE(std::string(maximisedPlaceFirst ? "maximised place first" : "maximised state first") +
+                         (anew ? ", maximised anew for the smaller screen" : ", left at its maximised size") +
+                         (ownRead ? ", its own frame read as the restored state comes"
+                                  : ", the maximised frame read until its restored size"));
+            TestSupport::ScreenSetTo screen;
+            screen.set(QSize(1024, 768));
+            // The maximised frame (of no borders, openbox's) while maximised
+            // and, where `ownRead` is not, after the restore until its
+            // restored size is reported.
+            bool maximisedRead = false;
+            Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+                if (!w.isVisible()) return std::nullopt;
+                return w.isMaximized() || maximisedRead ? maximised : own;
+            });
+            const FrameReportUndone undone;
+            const std::unique_ptr<QDialog> shown = shownDialog();
+            QDialog& dialog = *shown;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return dialog.screen()->availableGeometry().contains(dialog.geometry().marginsAdded(own)); },
+                10000));
+            queuedFitsRun(dialog);
+            QWindow* window = dialog.windowHandle();
+            ASSERT_TRUE(window && window->handle());
+            const QRect theirs(500, 350, dialog.width(), dialog.height());  // on 1024 by 768, not on 800 by 600
+            ASSERT_TRUE(draggedTo(dialog, theirs));
+            // Maximised, its state reported first (openbox's order) or its
+            // place.
+            const QRect whole = dialog.screen()->availableGeometry() - maximised;
+            if (maximisedPlaceFirst) QWindowSystemInterface::handleGeometryChange(window, whole);
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);
+            if (!maximisedPlaceFirst) QWindowSystemInterface::handleGeometryChange(window, whole);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+            queuedFitsRun(dialog);
+            screen.set(QSize(800, 600));
+            queuedFitsRun(dialog);
+            if (anew) {
+                QWindowSystemInterface::handleGeometryChange(window, dialog.screen()->availableGeometry() - maximised);
+                QWindowSystemInterface::flushWindowSystemEvents();
+                queuedFitsRun(dialog);
+            }
+            const QRect whileMaximised = window->geometry();
+            // Restored: the state, its fits handled, then the restored place
+            // and size, where nothing was asked meanwhile; a place and size
+            // asked meanwhile the window manager takes after its restore.
+            maximisedRead = !ownRead;
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized(); }, 10000)) << "never restored";
+            queuedFitsRun(dialog);
+            maximisedRead = false;
+            if (window->geometry() == whileMaximised) {
+                QWindowSystemInterface::handleGeometryChange(window, theirs);
+                QWindowSystemInterface::flushWindowSystemEvents();
+            }
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    queuedFitsRun(dialog);
+                    return dialog.screen()->availableGeometry().contains(dialog.geometry().marginsAdded(own));
+                },
+                10000))
+                << "restored at " << text(dialog.geometry()) << " on 800 by 600";
+            EXPECT_EQ(dialog.size(), theirs.size()) << "restored at " << text(dialog.geometry());
+        }
+}
+
+// A dialog as large as its screen's area (sized or fitted to it),
+// minimised while its screen shrank, is fitted for the smaller screen once
+// restored, where the window manager reports no place nor size: a
+// minimised dialog's size is its own, never taken for the one the window
+// manager gives it maximised, which is not fitted until its restored size
+// comes.
+TEST(DialogPersonsMove, ADialogAsLargeAsItsScreenRestoredFromMinimisedAfterItsScreenShrankIsFittedToIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const std::unique_ptr<QDialog> shown = shownDialog();
+    QDialog& dialog = *shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWindow* window = dialog.windowHandle();
+    ASSERT_TRUE(window && window->handle());
+    // Sized by the person to the whole area, as the window manager reports
+    // it (the offscreen platform keeps a border of its own on the screen).
+    const QRect whole = dialog.screen()->availableGeometry() - window->frameMargins();
+    QWindowSystemInterface::handleGeometryChange(window, whole);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == whole.topLeft(); }, 20000));
+    queuedFitsRun(dialog);
+    ASSERT_EQ(dialog.geometry(), whole) << "the person's size was undone: " << text(dialog.geometry());
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMinimized);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMinimized(); }, 10000)) << "never minimised";
+    queuedFitsRun(dialog);
+    screen.set(QSize(800, 600));
+    queuedFitsRun(dialog);
+    // Restored as it was, no place nor size reported.
+    QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 10000)) << "never restored";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            queuedFitsRun(dialog);
+            return dialog.screen()->availableGeometry().contains(dialog.frameGeometry());
+        },
+        10000))
+        << "restored at " << text(dialog.geometry()) << " on 800 by 600";
 }
 
 }  // namespace
