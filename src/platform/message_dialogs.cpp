@@ -4,7 +4,9 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -13,7 +15,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -210,6 +215,76 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
     box.setText(start(chars));
 }
 
+// Buttons too wide together for a row of the widest box on the screen (a
+// question's two at 28 pt on 200 % of 1024 by 768) stand one above another,
+// each as wide as the widest of them, so that no row passes the screen.
+void stackButtonsPastTheScreen(QMessageBox& box, const QRect& area) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    QLayout* layout = box.layout();
+    if (!buttons || !layout) return;
+    const QMargins margins = layout->contentsMargins();
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    if (buttons->minimumSizeHint().width() + margins.left() + margins.right() > widest)
+        buttons->setOrientation(Qt::Vertical);
+}
+
+// A question taller than the screen whose row of buttons has no room for a
+// "Show Details..." (see cutWordsToScreen): its text and informative text go
+// into one scrolling area as wide as the box may be on the screen, no taller
+// than the screen leaves beside the buttons, so that the buttons stay on the
+// screen and the whole question is read there, by the wheel, its scroll bar
+// or the arrow keys once Tab has given it the keys; a screen reader tells
+// each of its lines whole, as before. Lines only wrap in it: the area never
+// scrolls sideways, and no row of the box is wider than the screen.
+void scrollTextOnScreen(QMessageBox& box, const QRect& area, int room) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    QLabel *line = nullptr, *info = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) line = label;
+        else if (!box.informativeText().isEmpty() && label->text() == box.informativeText()) info = label;
+    }
+    const int at = grid && line ? grid->indexOf(line) : -1;
+    if (at < 0) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    const int lineWidth = widestLine(box, area);
+
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("velquor_msgbox_text_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::StrongFocus);
+    auto* page = new QWidget;
+    auto* lines = new QVBoxLayout(page);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    for (QLabel* label : {line, info}) {
+        if (!label) continue;
+        grid->removeWidget(label);
+        label->setWordWrap(true);
+        lines->addWidget(label);
+    }
+    lines->addStretch();
+    scroll->setWidget(page);
+    grid->addWidget(scroll, row, column, info ? 2 : 1, 1);
+
+    // The text wraps in the area's width less its scroll bar; the area is as
+    // tall as the room the rest of the box leaves, or as its text if less.
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    const int textWidth = std::max(1, lineWidth - bar);
+    scroll->setFixedWidth(lineWidth);
+    scroll->setFixedHeight(0);
+    grid->invalidate();
+    grid->activate();
+    const int rest = grid->hasHeightForWidth() ? grid->totalHeightForWidth(widest) : grid->totalMinimumSize().height();
+    int textHeight = line->heightForWidth(textWidth);
+    if (info) textHeight += info->heightForWidth(textWidth);
+    scroll->setFixedHeight(std::max(line->fontMetrics().lineSpacing(), std::min(textHeight, room - rest)));
+    grid->invalidate();
+}
+
 }  // namespace
 
 void listCompletionsAsRows(QLineEdit* box) {
@@ -242,11 +317,16 @@ void fitToScreen(QMessageBox& box) { fitOnScreen(box, box.text()); }
 void cutWordsToScreen(QMessageBox& box) {
     const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : boxScreen();
     if (!screen) return;
+    const QRect area = screen->availableGeometry();
     const QString whole = box.text();
-    const QString text = withWordsThatFit(whole, QFontMetrics(box.font()), widestLine(box, screen->availableGeometry()));
-    if (text == whole) return;
-    box.setText(text);
-    speaksWhole(box, whole);
+    const QString text = withWordsThatFit(whole, QFontMetrics(box.font()), widestLine(box, area));
+    if (text != whole) {
+        box.setText(text);
+        speaksWhole(box, whole);
+    }
+    const int room = area.height() - kFrameRoom;
+    stackButtonsPastTheScreen(box, area);
+    if (!widenedToFit(box, text, area, room)) scrollTextOnScreen(box, area, room);
 }
 
 QMessageBox::StandardButton warningOver(QWidget* parent, const QString& title, const QString& text,
