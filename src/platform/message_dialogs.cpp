@@ -234,10 +234,15 @@ void stackButtonsPastTheScreen(QMessageBox& box, const QRect& area) {
 // than the screen leaves beside the buttons, so that the buttons stay on the
 // screen and the whole question is read there, by the wheel, its scroll bar
 // or the arrow keys once Tab has given it the keys; a screen reader tells
-// each of its lines whole, as before. Lines only wrap in it: the area never
-// scrolls sideways, and no row of the box is wider than the screen.
+// each of its lines whole, as before. Its page is as wide as its lines, so
+// that they only wrap in it, never scroll sideways, and no row of the box
+// is wider than the screen.
 void scrollTextOnScreen(QMessageBox& box, const QRect& area, int room) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    const int lineWidth = widestLine(box, area);
+    const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    const int textWidth = std::max(1, lineWidth - bar);
     QLabel *line = nullptr, *info = nullptr;
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() == box.text()) line = label;
@@ -247,15 +252,11 @@ void scrollTextOnScreen(QMessageBox& box, const QRect& area, int room) {
     if (at < 0) return;
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(at, &row, &column, &rows, &columns);
-    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
-    const int lineWidth = widestLine(box, area);
 
     auto* scroll = new QScrollArea(&box);
     scroll->setObjectName(QStringLiteral("velquor_msgbox_text_scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::StrongFocus);
     auto* page = new QWidget;
     auto* lines = new QVBoxLayout(page);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -263,25 +264,25 @@ void scrollTextOnScreen(QMessageBox& box, const QRect& area, int room) {
     for (QLabel* label : {line, info}) {
         if (!label) continue;
         grid->removeWidget(label);
-        label->setWordWrap(true);
         lines->addWidget(label);
     }
     lines->addStretch();
     scroll->setWidget(page);
     grid->addWidget(scroll, row, column, info ? 2 : 1, 1);
 
-    // The text wraps in the area's width less its scroll bar; the area is as
-    // tall as the room the rest of the box leaves, or as its text if less.
-    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    const int textWidth = std::max(1, lineWidth - bar);
+    // The text wraps in the area's width less its scroll bar (the box wraps
+    // it as it shows, being wider than where it starts to wrap); the area is
+    // as tall as the room the rest of the box leaves, which the text, too
+    // tall for the widest box, fills.
     scroll->setFixedWidth(lineWidth);
+    // The page as wide as the lines, whatever least width the box gives its
+    // labels when it shows (the informative text's own hint, past the area).
+    page->setFixedWidth(textWidth);
     scroll->setFixedHeight(0);
     grid->invalidate();
     grid->activate();
     const int rest = grid->hasHeightForWidth() ? grid->totalHeightForWidth(widest) : grid->totalMinimumSize().height();
-    int textHeight = line->heightForWidth(textWidth);
-    if (info) textHeight += info->heightForWidth(textWidth);
-    scroll->setFixedHeight(std::max(line->fontMetrics().lineSpacing(), std::min(textHeight, room - rest)));
+    scroll->setFixedHeight(std::max(line->fontMetrics().lineSpacing(), room - rest));
     grid->invalidate();
 }
 

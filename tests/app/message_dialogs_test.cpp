@@ -281,6 +281,9 @@ struct BoxSeen {
     int height = 0;        // its frame's
 };
 BoxSeen seenOf(QMessageBox& box, const QRect& area) {
+    // The box as its layouts have it once the requests they posted are
+    // served (a scrolling area sizes its page on such a request).
+    QCoreApplication::sendPostedEvents();
     BoxSeen seen{box.text(), box.detailedText(), {}, area.contains(box.frameGeometry())};
     seen.height = box.frameGeometry().height();
     for (QAbstractButton* b : box.buttons())
@@ -325,8 +328,9 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
     QFont large = was;
     large.setPixelSize(27);
     large.setBold(true);
-    QFont largest = large;
-    largest.setPixelSize(37);
+    QFont largest = large;  // as the desktop's font (qt6ct) gives it
+    largest.setFamily(QStringLiteral("DejaVu Sans"));
+    largest.setPointSize(28);
     const QString name =
         QStringLiteral("/home/a/") + QStringLiteral("Lamp_measurements_").repeated(12) + QStringLiteral("last.txt");
     const QString notFound = QStringLiteral("The file \u201c%1\u201d was not found.");
@@ -405,9 +409,12 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
             EXPECT_TRUE(seen.wordsInLine) << "cut at its side: " << seen.text.toStdString();
             EXPECT_TRUE(seen.inReach) << "a part of its text out of reach: " << seen.text.toStdString();
             // Only a question taller than the screen at its widest scrolls,
-            // its scrolling area as tall as the screen leaves room for.
+            // its scrolling area as tall as the screen leaves room for: the
+            // box leaves less than two lines of the screen's height unused.
             EXPECT_EQ(seen.scrolls, s.scaleOnly) << "scrolled: " << seen.scrolls;
-            if (seen.scrolls) EXPECT_GT(seen.height, area.height() * 3 / 4) << "a scrolling area smaller than its room";
+            if (seen.scrolls)
+                EXPECT_GT(seen.height + 2 * QFontMetrics(s.font).lineSpacing(), area.height())
+                    << "a scrolling area smaller than its room: " << seen.height << " px";
             const qsizetype cut = seen.text.indexOf(QStringLiteral("\u2026"));
             EXPECT_TRUE(cut > 0 && whole.startsWith(seen.text.left(cut)) && whole.endsWith(seen.text.mid(cut + 1)) &&
                         seen.text.contains(QStringLiteral("/home/a/L")) && seen.text.contains(QStringLiteral("last.txt")))
