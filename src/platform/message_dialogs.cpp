@@ -268,6 +268,9 @@ void scrollTextOnScreen(QMessageBox& box, const QRect& area, int room) {
     }
     lines->addStretch();
     scroll->setWidget(page);
+    // Given the keys by Tab, the area is told by the whole question it holds.
+    const QString told = line->accessibleName().isEmpty() ? line->text() : line->accessibleName();
+    scroll->setAccessibleName(info ? told + QLatin1Char('\n') + info->text() : told);
     grid->addWidget(scroll, row, column, info ? 2 : 1, 1);
 
     // The text wraps in the area's width less its scroll bar (the box wraps

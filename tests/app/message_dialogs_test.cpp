@@ -278,6 +278,7 @@ struct BoxSeen {
     QString text, details, spoken;  // spoken: the text line's name, as a screen reader says it
     bool onArea = false, buttonsOnArea = true, wordsInLine = true, inReach = true;
     bool scrolls = false;  // its text in a scrolling area
+    QString scrollTold;    // that area's name, as a screen reader says it as it takes the keys
     int height = 0;        // its frame's
 };
 BoxSeen seenOf(QMessageBox& box, const QRect& area) {
@@ -293,8 +294,13 @@ BoxSeen seenOf(QMessageBox& box, const QRect& area) {
             seen.inReach &= wholeInReach(*label, area);
         if (label->text() != box.text()) continue;
         seen.inReach &= wholeInReach(*label, area);
-        for (QWidget* w = label->parentWidget(); w && w != &box; w = w->parentWidget())
-            seen.scrolls |= qobject_cast<QAbstractScrollArea*>(w) != nullptr;
+        for (QWidget* w = label->parentWidget(); w && w != &box; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<QAbstractScrollArea*>(w);
+            if (!scroll) continue;
+            seen.scrolls = true;
+            if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(scroll))
+                seen.scrollTold = told->text(QAccessible::Name);
+        }
         if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
             seen.spoken = told->text(QAccessible::Name);
         // Laid out as the label lays it out, wrapped at its words: each
@@ -412,6 +418,9 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
             // its scrolling area as tall as the screen leaves room for: the
             // box leaves less than two lines of the screen's height unused.
             EXPECT_EQ(seen.scrolls, s.scaleOnly) << "scrolled: " << seen.scrolls;
+            if (seen.scrolls)
+                EXPECT_EQ(seen.scrollTold, whole + QStringLiteral("\nThis program requires Rref=1. Do you want to rescale spectral data?"))
+                    << "the scrolling area not told by the whole question";
             if (seen.scrolls)
                 EXPECT_GT(seen.height + 2 * QFontMetrics(s.font).lineSpacing(), area.height())
                     << "a scrolling area smaller than its room: " << seen.height << " px";
