@@ -91,8 +91,10 @@ bool widenedToFit(QMessageBox& box, const QString& text, const QRect& area, int 
     const int widest = std::min(widestBox(area), area.width() - kFrameSides);
     const int beside = boxFor(widest).width() - widest;  // margins, icon and spacing
     const int most = widest - beside;
-    // Wider than where the box starts to wrap, so that it wraps the line.
-    const int least = std::max(1, wrapsPast(area) - beside + 1);
+    // Wider than where the box starts to wrap, so that it wraps the line,
+    // and than its widest word (a name cut to the widest line), which the
+    // line's least width would otherwise leave past its side.
+    const int least = std::max({1, wrapsPast(area) - beside + 1, std::min(most, line->minimumSizeHint().width())});
     const auto fits = [&](int width) {
         const QSize size = boxFor(width);
         return size.width() <= widest && size.height() <= room;

@@ -325,7 +325,11 @@ BoxSeen seenOf(QMessageBox& box, const QRect& area) {
 // is scaled to 100" question, the file dialogs' "File not found" and their
 // refusals, every box of the message service. The name is shown cut in its
 // middle with "…", its start and end kept, the whole text in the details;
-// a name that fits is shown whole.
+// a name that fits is shown whole. Mended fault too: at 200 % of 1024 by
+// 768 at 20 pt bold the import's question, given no details, was taller
+// than the screen, its buttons below it; it widens to fit, and at 28 pt its
+// text scrolls above its buttons, in reach whole by scrolling and told
+// whole as its area takes the keys.
 TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxStaysOnTheScreen) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
@@ -346,12 +350,16 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
         QSize screen;
         QFont font;
         bool scaleOnly = false;  // the import's question alone
+        bool scrolls = false;    // the import's question's text scrolls
         Qt::LayoutDirection direction = Qt::LeftToRight;
     } screens[] = {{"1280 by 720", QSize(1280, 720), was},
                    {"200 % of 1024 by 768 at 20 pt bold", QSize(512, 384), large},
-                   {"200 % of 1024 by 768 at 28 pt bold", QSize(512, 384), largest, true},
-                   {"200 % of 1024 by 768 at 28 pt bold, right to left", QSize(512, 384), largest, true,
-                    Qt::RightToLeft}};
+                   {"200 % of 1024 by 768 at 28 pt bold", QSize(512, 384), largest, true, true},
+                   {"200 % of 1024 by 768 at 28 pt bold, right to left", QSize(512, 384), largest, true, true,
+                    Qt::RightToLeft},
+                   {"1024 by 768 at 28 pt bold", QSize(1024, 768), largest},
+                   {"200 % of 1280 by 720", QSize(640, 360), was},
+                   {"200 % of 1280 by 720 at 28 pt bold", QSize(640, 360), largest, false, true}};
     // Each box of the program, shown with a text naming the file.
     const struct {
         const char* box;
@@ -395,7 +403,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
          QStringLiteral("File: %1\nSpectral data will be used for input and it appears Rref is scaled to 100!"),
          // Its name cut with no details: its own two buttons fill its row on
          // a small screen, which a "Show Details..." would widen past it. On
-         // 512 by 384 at 27 px bold its question is widened to fit; at 37 px
+         // 512 by 384 at 27 px bold its question is widened to fit; at 28 pt
          // it is taller than the screen and scrolls above its buttons, which
          // stand one above the other.
          false, true},
@@ -417,7 +425,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
             // Only a question taller than the screen at its widest scrolls,
             // its scrolling area as tall as the screen leaves room for: the
             // box leaves less than two lines of the screen's height unused.
-            EXPECT_EQ(seen.scrolls, s.scaleOnly) << "scrolled: " << seen.scrolls;
+            EXPECT_EQ(seen.scrolls, b.scale && s.scrolls) << "scrolled: " << seen.scrolls;
             if (seen.scrolls)
                 EXPECT_EQ(seen.scrollTold, whole + QStringLiteral("\nThis program requires Rref=1. Do you want to rescale spectral data?"))
                     << "the scrolling area not told by the whole question";
