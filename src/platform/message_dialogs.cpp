@@ -4,7 +4,9 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -13,7 +15,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -86,8 +91,10 @@ bool widenedToFit(QMessageBox& box, const QString& text, const QRect& area, int 
     const int widest = std::min(widestBox(area), area.width() - kFrameSides);
     const int beside = boxFor(widest).width() - widest;  // margins, icon and spacing
     const int most = widest - beside;
-    // Wider than where the box starts to wrap, so that it wraps the line.
-    const int least = std::max(1, wrapsPast(area) - beside + 1);
+    // Wider than where the box starts to wrap, so that it wraps the line,
+    // and than its widest word (a name cut to the widest line), which the
+    // line's least width would otherwise leave past its side.
+    const int least = std::max({1, wrapsPast(area) - beside + 1, std::min(most, line->minimumSizeHint().width())});
     const auto fits = [&](int width) {
         const QSize size = boxFor(width);
         return size.width() <= widest && size.height() <= room;
@@ -210,6 +217,80 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
     box.setText(start(chars));
 }
 
+// Buttons too wide together for a row of the widest box on the screen (a
+// question's two at 28 pt on 200 % of 1024 by 768) stand one above another,
+// each as wide as the widest of them, so that no row passes the screen.
+void stackButtonsPastTheScreen(QMessageBox& box, const QRect& area) {
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    QLayout* layout = box.layout();
+    if (!buttons || !layout) return;
+    const QMargins margins = layout->contentsMargins();
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    if (buttons->minimumSizeHint().width() + margins.left() + margins.right() > widest)
+        buttons->setOrientation(Qt::Vertical);
+}
+
+// A question taller than the screen whose row of buttons has no room for a
+// "Show Details..." (see cutWordsToScreen): its text and informative text go
+// into one scrolling area as wide as the box may be on the screen, no taller
+// than the screen leaves beside the buttons, so that the buttons stay on the
+// screen and the whole question is read there, by the wheel, its scroll bar
+// or the arrow keys once Tab has given it the keys; a screen reader tells
+// each of its lines whole, as before. Its page is as wide as its lines, so
+// that they only wrap in it, never scroll sideways, and no row of the box
+// is wider than the screen.
+void scrollTextOnScreen(QMessageBox& box, const QRect& area, int room) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    const int lineWidth = widestLine(box, area);
+    const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    const int textWidth = std::max(1, lineWidth - bar);
+    QLabel *line = nullptr, *info = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) line = label;
+        else if (!box.informativeText().isEmpty() && label->text() == box.informativeText()) info = label;
+    }
+    const int at = grid && line ? grid->indexOf(line) : -1;
+    if (at < 0) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("velquor_msgbox_text_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* lines = new QVBoxLayout(page);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    for (QLabel* label : {line, info}) {
+        if (!label) continue;
+        grid->removeWidget(label);
+        lines->addWidget(label);
+    }
+    lines->addStretch();
+    scroll->setWidget(page);
+    // Given the keys by Tab, the area is told by the whole question it holds.
+    const QString told = line->accessibleName().isEmpty() ? line->text() : line->accessibleName();
+    scroll->setAccessibleName(info ? told + QLatin1Char('\n') + info->text() : told);
+    grid->addWidget(scroll, row, column, info ? 2 : 1, 1);
+
+    // The text wraps in the area's width less its scroll bar (the box wraps
+    // it as it shows, being wider than where it starts to wrap); the area is
+    // as tall as the room the rest of the box leaves, which the text, too
+    // tall for the widest box, fills.
+    scroll->setFixedWidth(lineWidth);
+    // The page as wide as the lines, whatever least width the box gives its
+    // labels when it shows (the informative text's own hint, past the area).
+    page->setFixedWidth(textWidth);
+    scroll->setFixedHeight(0);
+    grid->invalidate();
+    grid->activate();
+    const int rest = grid->hasHeightForWidth() ? grid->totalHeightForWidth(widest) : grid->totalMinimumSize().height();
+    scroll->setFixedHeight(std::max(line->fontMetrics().lineSpacing(), room - rest));
+    grid->invalidate();
+}
+
 }  // namespace
 
 void listCompletionsAsRows(QLineEdit* box) {
@@ -242,11 +323,16 @@ void fitToScreen(QMessageBox& box) { fitOnScreen(box, box.text()); }
 void cutWordsToScreen(QMessageBox& box) {
     const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : boxScreen();
     if (!screen) return;
+    const QRect area = screen->availableGeometry();
     const QString whole = box.text();
-    const QString text = withWordsThatFit(whole, QFontMetrics(box.font()), widestLine(box, screen->availableGeometry()));
-    if (text == whole) return;
-    box.setText(text);
-    speaksWhole(box, whole);
+    const QString text = withWordsThatFit(whole, QFontMetrics(box.font()), widestLine(box, area));
+    if (text != whole) {
+        box.setText(text);
+        speaksWhole(box, whole);
+    }
+    const int room = area.height() - kFrameRoom;
+    stackButtonsPastTheScreen(box, area);
+    if (!widenedToFit(box, text, area, room)) scrollTextOnScreen(box, area, room);
 }
 
 QMessageBox::StandardButton warningOver(QWidget* parent, const QString& title, const QString& text,

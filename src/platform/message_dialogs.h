@@ -31,7 +31,10 @@ void fitToScreen(QMessageBox& box);
 // Only a word no line can hold cut, as fitToScreen cuts it, the text told
 // whole to a screen reader; no details: for a question whose own buttons
 // fill its row on a small screen, which a "Show Details..." would widen
-// past the screen.
+// past the screen. A question taller than the screen widens as far as shows
+// it whole; one taller still has its text and informative text in a
+// scrolling area above its buttons, which stand one above another where a
+// row of them would pass the screen.
 void cutWordsToScreen(QMessageBox& box);
 // A warning over parent as the framework's QMessageBox::warning shows it,
 // its text fitted to the screen; the button clicked (Cancel where closed).

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -244,20 +246,61 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
     QApplication::setFont(was);
 }
 
+// Whether every part of a text line of a box can be seen on the work area:
+// the line shown there, or, in a scrolling area on it, each of its parts
+// brought into its view by scrolling, the line never wider than the view.
+bool wholeInReach(QLabel& label, const QRect& area) {
+    const auto globalRect = [](const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+    QAbstractScrollArea* scroll = nullptr;
+    for (QWidget* w = label.parentWidget(); w && !scroll; w = w->parentWidget()) scroll = qobject_cast<QAbstractScrollArea*>(w);
+    if (!scroll) return area.contains(globalRect(label));
+    const QRect view = globalRect(*scroll->viewport());
+    if (!area.contains(view)) return false;
+    QScrollBar* bar = scroll->verticalScrollBar();
+    int seenTo = 0;  // the label's rows seen so far, from its top
+    for (int at = bar->minimum();; at = std::min(bar->maximum(), at + std::max(1, bar->pageStep()))) {
+        bar->setValue(at);
+        const QRect shown = globalRect(label);
+        if (shown.left() < view.left() || shown.right() > view.right()) return false;
+        if (view.top() > shown.top() + seenTo) return false;  // a part scrolled past unseen
+        seenTo = std::max(seenTo, view.bottom() + 1 - shown.top());
+        if (at == bar->maximum()) break;
+    }
+    bar->setValue(bar->minimum());
+    return seenTo >= label.height();
+}
+
 // What a box shows of a text that names a file: on the work area, each
 // button on it, no word of its text wider than the text's line (cut at its
-// side), and, where a word was cut, its start and end kept with the whole
-// text in the details.
+// side), its text and informative text each in reach whole, and, where a
+// word was cut, its start and end kept with the whole text in the details.
 struct BoxSeen {
     QString text, details, spoken;  // spoken: the text line's name, as a screen reader says it
-    bool onArea = false, buttonsOnArea = true, wordsInLine = true;
+    bool onArea = false, buttonsOnArea = true, wordsInLine = true, inReach = true;
+    bool scrolls = false;  // its text in a scrolling area
+    QString scrollTold;    // that area's name, as a screen reader says it as it takes the keys
+    int height = 0;        // its frame's
 };
 BoxSeen seenOf(QMessageBox& box, const QRect& area) {
+    // The box as its layouts have it once the requests they posted are
+    // served (a scrolling area sizes its page on such a request).
+    QCoreApplication::sendPostedEvents();
     BoxSeen seen{box.text(), box.detailedText(), {}, area.contains(box.frameGeometry())};
+    seen.height = box.frameGeometry().height();
     for (QAbstractButton* b : box.buttons())
         if (b->isVisible()) seen.buttonsOnArea &= area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
     for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!box.informativeText().isEmpty() && label->text() == box.informativeText())
+            seen.inReach &= wholeInReach(*label, area);
         if (label->text() != box.text()) continue;
+        seen.inReach &= wholeInReach(*label, area);
+        for (QWidget* w = label->parentWidget(); w && w != &box; w = w->parentWidget()) {
+            auto* scroll = qobject_cast<QAbstractScrollArea*>(w);
+            if (!scroll) continue;
+            seen.scrolls = true;
+            if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(scroll))
+                seen.scrollTold = told->text(QAccessible::Name);
+        }
         if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
             seen.spoken = told->text(QAccessible::Name);
         // Laid out as the label lays it out, wrapped at its words: each
@@ -282,7 +325,11 @@ BoxSeen seenOf(QMessageBox& box, const QRect& area) {
 // is scaled to 100" question, the file dialogs' "File not found" and their
 // refusals, every box of the message service. The name is shown cut in its
 // middle with "…", its start and end kept, the whole text in the details;
-// a name that fits is shown whole.
+// a name that fits is shown whole. Mended fault too: at 200 % of 1024 by
+// 768 at 20 pt bold the import's question, given no details, was taller
+// than the screen, its buttons below it; it widens to fit, and at 28 pt its
+// text scrolls above its buttons, in reach whole by scrolling and told
+// whole as its area takes the keys.
 TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxStaysOnTheScreen) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
@@ -291,6 +338,9 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
     QFont large = was;
     large.setPixelSize(27);
     large.setBold(true);
+    QFont largest = large;  // as the desktop's font (qt6ct) gives it
+    largest.setFamily(QStringLiteral("DejaVu Sans"));
+    largest.setPointSize(28);
     const QString name =
         QStringLiteral("/home/a/") + QStringLiteral("Lamp_measurements_").repeated(12) + QStringLiteral("last.txt");
     const QString notFound = QStringLiteral("The file \u201c%1\u201d was not found.");
@@ -299,14 +349,24 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
         const char* road;
         QSize screen;
         QFont font;
-    } screens[] = {{"1280 by 720", QSize(1280, 720), was}, {"200 % of 1024 by 768 at 20 pt bold", QSize(512, 384), large}};
+        bool scaleOnly = false;  // the import's question alone
+        bool scrolls = false;    // the import's question's text scrolls
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+    } screens[] = {{"1280 by 720", QSize(1280, 720), was},
+                   {"200 % of 1024 by 768 at 20 pt bold", QSize(512, 384), large},
+                   {"200 % of 1024 by 768 at 28 pt bold", QSize(512, 384), largest, true, true},
+                   {"200 % of 1024 by 768 at 28 pt bold, right to left", QSize(512, 384), largest, true, true,
+                    Qt::RightToLeft},
+                   {"1024 by 768 at 28 pt bold", QSize(1024, 768), largest},
+                   {"200 % of 1280 by 720", QSize(640, 360), was},
+                   {"200 % of 1280 by 720 at 28 pt bold", QSize(640, 360), largest, false, true}};
     // Each box of the program, shown with a text naming the file.
     const struct {
         const char* box;
         std::function<BoxSeen(const QString& file, const QRect& area)> shown;
         QString text;       // %1 the file's name
-        bool onSmallScreen; // laid out on 512 by 384 at 27 px bold too
         bool detailsHeld = true;  // the whole text in its details
+        bool scale = false;       // the import's question
     } boxes[] = {
         {"the message service's question",
          [&](const QString& file, const QRect& area) {
@@ -320,7 +380,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
              EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
              return seenOf(*box, area);
          },
-         notFound, true},
+         notFound},
         {"a warning over a dialog",
          [&](const QString& file, const QRect& area) {
              QDialog over;
@@ -332,7 +392,7 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
              Messages::warningOver(&over, QStringLiteral("Open"), notFound.arg(file), QMessageBox::Yes | QMessageBox::No);
              return seen;
          },
-         notFound, true},
+         notFound},
         {"the import's question of its scale",
          [&](const QString& file, const QRect& area) {
              ScaleCheckDialog box(file.toStdString());
@@ -342,22 +402,36 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
          },
          QStringLiteral("File: %1\nSpectral data will be used for input and it appears Rref is scaled to 100!"),
          // Its name cut with no details: its own two buttons fill its row on
-         // a small screen, which a "Show Details..." would widen past it. Not
-         // laid out on 512 by 384 at 27 px bold: its question is taller there.
-         false, false},
+         // a small screen, which a "Show Details..." would widen past it. On
+         // 512 by 384 at 27 px bold its question is widened to fit; at 28 pt
+         // it is taller than the screen and scrolls above its buttons, which
+         // stand one above the other.
+         false, true},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(s.road);
         screen.set(s.screen);
         QApplication::setFont(s.font);
+        QApplication::setLayoutDirection(s.direction);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         for (const auto& b : boxes) {
-            if (area.width() < 600 && !b.onSmallScreen) continue;
+            if (s.scaleOnly && !b.scale) continue;
             SCOPED_TRACE(b.box);
             const QString whole = b.text.arg(name);
             const BoxSeen seen = b.shown(name, area);
             EXPECT_TRUE(seen.onArea && seen.buttonsOnArea) << "off the work area: " << seen.text.toStdString();
             EXPECT_TRUE(seen.wordsInLine) << "cut at its side: " << seen.text.toStdString();
+            EXPECT_TRUE(seen.inReach) << "a part of its text out of reach: " << seen.text.toStdString();
+            // Only a question taller than the screen at its widest scrolls,
+            // its scrolling area as tall as the screen leaves room for: the
+            // box leaves less than two lines of the screen's height unused.
+            EXPECT_EQ(seen.scrolls, b.scale && s.scrolls) << "scrolled: " << seen.scrolls;
+            if (seen.scrolls)
+                EXPECT_EQ(seen.scrollTold, whole + QStringLiteral("\nThis program requires Rref=1. Do you want to rescale spectral data?"))
+                    << "the scrolling area not told by the whole question";
+            if (seen.scrolls)
+                EXPECT_GT(seen.height + 2 * QFontMetrics(s.font).lineSpacing(), area.height())
+                    << "a scrolling area smaller than its room: " << seen.height << " px";
             const qsizetype cut = seen.text.indexOf(QStringLiteral("\u2026"));
             EXPECT_TRUE(cut > 0 && whole.startsWith(seen.text.left(cut)) && whole.endsWith(seen.text.mid(cut + 1)) &&
                         seen.text.contains(QStringLiteral("/home/a/L")) && seen.text.contains(QStringLiteral("last.txt")))
@@ -365,10 +439,13 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
             EXPECT_EQ(seen.details, b.detailsHeld ? whole : QString()) << "the whole text in the details";
             EXPECT_EQ(seen.spoken, whole) << "a screen reader told the text as cut";
             const BoxSeen fits = b.shown(shortName, area);
+            EXPECT_TRUE(fits.onArea && fits.buttonsOnArea && fits.wordsInLine && fits.inReach)
+                << "a name that fits: " << fits.text.toStdString();
             EXPECT_EQ(fits.text, b.text.arg(shortName)) << "a name that fits cut";
             EXPECT_TRUE(fits.details.isEmpty());
         }
     }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setFont(was);
 }
 
