@@ -22,7 +22,7 @@
 #include <QTest>
 
 #include "app/widgets/focus_ring.h"
-#include "app_fixture.h"
+#include "app/app_fixture.h"
 #include "support/desktop_palettes.h"
 
 using namespace AppTestSupport;
