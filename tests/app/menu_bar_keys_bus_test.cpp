@@ -3,9 +3,11 @@
 // keyboard: Escape out of a menu its Alt key opened leaves the keys on its
 // title, which the bus reports focused, and tells as it comes; Right moves
 // them to the next title; a second Escape gives them back to the control
-// that had them. Mended fault (app/widgets/keyed_menu_bar.h): the title
+// that had them; Alt alone gives the keys to the first title, told as
+// it takes them. Mended faults (app/widgets/keyed_menu_bar.h): the title
 // with the keys was drawn as nothing, so what the bus reported focused no
-// person could see.
+// person could see; and Alt alone gave the keys to "File" untold, a reader
+// silent until the next arrow key.
 #include <gtest/gtest.h>
 
 #include <QDBusMessage>
@@ -66,16 +68,20 @@ TEST_F(MenuBarKeysOnBus, TheTitleLeftWithTheKeysAfterEscapeIsTheOneReportedFocus
     }, 60s)) << "no control of the launcher has the keys";
     const AtspiObject tools = title(QStringLiteral("Tools"));
     const AtspiObject help = title(QStringLiteral("Help"));
-    ASSERT_FALSE(tools.isNull() || help.isNull()) << "no Tools or Help title on the launcher's menu bar";
+    const AtspiObject file = title(QStringLiteral("File"));
+    ASSERT_FALSE(tools.isNull() || help.isNull() || file.isNull()) << "no Tools or Help title on the launcher's menu bar";
     ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:focused"), QStringLiteral("window:")}, app_));
 
+    std::size_t from = client_->events().size();
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "alt+t"));
     ASSERT_TRUE(client_->waitFor([&] {
         const std::vector<AtspiObject> under = client_->children(tools);
         return !under.empty() && (client_->states(under.front()) & kShowing) != 0;
     }, 30s)) << "Alt+T opened no Tools menu";
     ASSERT_TRUE(client_->caughtUp(app_));
-    std::size_t from = client_->events().size();
+    // The open menu's row is what has the keys, not the title over it.
+    EXPECT_FALSE(toldFocused(tools, from)) << "the Tools title told as having the keys while its menu is open";
+    from = client_->events().size();
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Escape"));
     EXPECT_TRUE(client_->waitFor([&] {
         const std::vector<AtspiObject> under = client_->children(tools);
@@ -90,7 +96,17 @@ TEST_F(MenuBarKeysOnBus, TheTitleLeftWithTheKeysAfterEscapeIsTheOneReportedFocus
 
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Escape"));
     EXPECT_TRUE(client_->waitFor([&] { return focused(info) && !focused(help); }, 30s))
-        << "the second Escape did not give the keys back to Info";
+        << "the second Escape did not give the keys back to the control";
+
+    // Alt alone: the bar takes the keys on its first title, told as it does.
+    ASSERT_TRUE(client_->caughtUp(app_));
+    from = client_->events().size();
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "alt"));
+    EXPECT_TRUE(client_->waitFor([&] { return focused(file) && !focused(info); }, 30s)) << "Alt alone did not reach File";
+    EXPECT_TRUE(client_->waitFor([&] { return toldFocused(file, from); }, 30s)) << "the reader was not told of File";
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Escape"));
+    EXPECT_TRUE(client_->waitFor([&] { return focused(info) && !focused(file); }, 30s))
+        << "Escape did not give the keys back to the control";
 }
 
 }  // namespace

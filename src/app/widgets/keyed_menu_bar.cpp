@@ -1,5 +1,7 @@
 #include "app/widgets/keyed_menu_bar.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 
@@ -10,6 +12,18 @@ bool KeyedMenuBar::keysOnTitle() const {
     if (!active || !hasFocus()) return false;
     const QMenu* menu = active->menu();
     return !menu || !menu->isVisible();
+}
+
+void KeyedMenuBar::focusInEvent(QFocusEvent* event) {
+    QMenuBar::focusInEvent(event);
+    // The bar took the keys with a title already active (Alt alone makes
+    // the first one active just before): the framework told the title
+    // while the bar did not have the keys yet. With the title's menu open
+    // its row has the keys, told by the menu.
+    if (!QAccessible::isActive() || !keysOnTitle()) return;
+    QAccessibleEvent told(this, QAccessible::Focus);
+    told.setChild(int(actions().indexOf(activeAction())));
+    QAccessible::updateAccessibility(&told);
 }
 
 void KeyedMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {

@@ -6,7 +6,9 @@
 // styles such as Fusion draw as nothing at all, so no control showed that it
 // had the keys. While the bar has the keys and no menu of it is open, its
 // active title is drawn as the style draws the title of an open menu, as
-// GTK and other desktop programs highlight it.
+// GTK and other desktop programs highlight it. The title that takes the keys
+// with the bar is told to a screen reader as the bar takes them (Qt tells
+// only a later move along the bar), so Alt alone is heard as "File".
 #pragma once
 #include <QMenuBar>
 
@@ -20,5 +22,6 @@ public:
     bool keysOnTitle() const;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
 };
