@@ -56,7 +56,10 @@ protected:
 
 TEST_F(MenuBarKeysOnBus, TheTitleLeftWithTheKeysAfterEscapeIsTheOneReportedFocused) {
     ASSERT_NO_FATAL_FAILURE(start());
-    // The control that has the keys as the launcher opens.
+    // The control that has the keys as the launcher opens, the launcher
+    // the desktop's active window (the one its keyboard goes to).
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(launcher_) & kActive) != 0; }, 60s))
+        << "the launcher never became the active window";
     AtspiObject info;
     ASSERT_TRUE(client_->waitFor([&] {
         const std::vector<AtspiObject> all = client_->find(launcher_, [&](const AtspiObject& o) {
