@@ -4,6 +4,7 @@
 
 #include "app/overlays.h"
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/keyed_menu_bar.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ QAction* MenuBar1::item(const QString& name, int index) const {
 }
 
 QMenuBar* MenuBar1::createBar(QWidget* parent) const {
-    auto* bar = new QMenuBar(parent);
+    auto* bar = new KeyedMenuBar(parent);
     for (Node* top : topLevel())
         if (!top->caption.isEmpty()) bar->addMenu(top->menu);
     return bar;

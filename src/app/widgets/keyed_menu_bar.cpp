@@ -1,0 +1,34 @@
+#include "app/widgets/keyed_menu_bar.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QStyleOptionMenuItem>
+
+KeyedMenuBar::KeyedMenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+bool KeyedMenuBar::keysOnTitle() const {
+    const QAction* active = activeAction();
+    if (!active || !hasFocus()) return false;
+    const QMenu* menu = active->menu();
+    return !menu || !menu->isVisible();
+}
+
+void KeyedMenuBar::focusInEvent(QFocusEvent* event) {
+    QMenuBar::focusInEvent(event);
+    // The bar took the keys with a title already active (Alt alone makes
+    // the first one active just before): the framework told the title
+    // while the bar did not have the keys yet. With the title's menu open
+    // its row has the keys, told by the menu.
+    if (!QAccessible::isActive() || !keysOnTitle()) return;
+    QAccessibleEvent told(this, QAccessible::Focus);
+    told.setChild(int(actions().indexOf(activeAction())));
+    QAccessible::updateAccessibility(&told);
+}
+
+void KeyedMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenuBar::initStyleOption(option, action);
+    // Selected and sunken is the title of an open menu to every style; a
+    // title only selected some styles do not draw.
+    if (action == activeAction() && keysOnTitle()) option->state |= QStyle::State_Selected | QStyle::State_Sunken;
+}
