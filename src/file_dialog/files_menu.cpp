@@ -231,8 +231,10 @@ void FilesMenu::ask(const QString& path, const QString& name, bool folder, bool 
     const QString question = !writable
                                  ? QStringLiteral("'%1' is write protected.\nDo you want to delete it anyway?").arg(name)
                                  : QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
-    if (QMessageBox::warning(&dialog_, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes)
+    // Fitted as the dialog's other warnings: a name no line holds is cut in
+    // its middle, the whole question in the details.
+    if (Messages::warningOver(&dialog_, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
         return;
     const BoundedWrite::Started started = writes_->run(
         {path}, kWriteWaitMs, [path, folder] { return deleteEntry(path, folder); },

@@ -631,6 +631,39 @@ TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsR
     EXPECT_TRUE(QFileInfo::exists(files.at("sub/inner.txt")));
 }
 
+// Mended fault: the question of deleting a file of a long name (one of the
+// 255 bytes a name may take) ran past the box's side, the name's end, where
+// names differ, and the question's "?" lost. It is fitted as the dialog's
+// other warnings: the name cut in its middle, the whole question in the
+// details and told whole to a screen reader; Yes still deletes.
+TEST(FileDialog, DeletingAFileOfANameNoLineHoldsAsksWithTheNameCutInItsMiddleAndTheWholeQuestionInItsDetails) {
+    Files files;
+    const QString name = QStringLiteral("Lamp_measurements_").repeated(13) + QStringLiteral("last.txt");
+    ASSERT_TRUE(files.disk.file(name));
+    Dialog d(setupIn(files.disk.path()));
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(name), 0));
+    const QString whole = QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
+    QString shown, details, spoken;
+    ASSERT_TRUE(FolderTest::answerBox([&] { key(*view, Qt::Key_Delete); },
+                          [&](QMessageBox& box) {
+                              shown = box.text();
+                              details = box.detailedText();
+                              for (QLabel* label : box.findChildren<QLabel*>())
+                                  if (label->text() == box.text())
+                                      if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
+                                          spoken = told->text(QAccessible::Name);
+                              box.button(QMessageBox::Yes)->click();
+                          }));
+    const qsizetype cut = shown.indexOf(QStringLiteral("\u2026"));
+    EXPECT_TRUE(cut > 0 && whole.startsWith(shown.left(cut)) && shown.endsWith(QStringLiteral("last.txt'?")))
+        << shown.toStdString();
+    EXPECT_EQ(details, whole);
+    EXPECT_EQ(spoken, whole);
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(files.disk.at(name)); })) << "Yes deleted nothing";
+}
+
 TEST(FileDialog, TypingInAViewGoesToTheFirstNameStartingSoLetterCaseAside) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
