@@ -39,6 +39,8 @@ void detailsByKeys(QMessageBox& box) {
         details->setFocusPolicy(Qt::StrongFocus);
         details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         details->installEventFilter(new RefusedTyping(details));
+        // Said by a screen reader as a control of its own, not as a bare text.
+        details->setAccessibleName(QStringLiteral("Details"));
     }
 }
 

@@ -383,7 +383,8 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
 // reached by Tab, selected by keys and copied by Ctrl+C, and stay
 // read-only: a letter typed there, a button's mnemonic ("y" of "&Yes")
 // too, changes nothing and presses nothing; Return answers the default
-// button and Escape the way out, as from the buttons.
+// button and Escape the way out, as from the buttons. A screen reader says
+// them by their label, "Details", where it said a bare "read only text".
 TEST(MessageDialogs, TheDetailsOfABoxAreReachedByTabSelectedByKeysAndTypingThereChangesNothing) {
     const QString name =
         QStringLiteral("/home/a/") + QStringLiteral("Lamp_measurements_").repeated(14) + QStringLiteral("last.txt");
@@ -396,7 +397,7 @@ TEST(MessageDialogs, TheDetailsOfABoxAreReachedByTabSelectedByKeysAndTypingThere
         SCOPED_TRACE(end.key == Qt::Key_Return ? "Return" : "Escape");
         QDialog over;
         over.show();
-        QString reached, afterTyping, copied;
+        QString reached, afterTyping, copied, detailsName;
         bool focusReached = false, upAfterTyping = false;
         QTimer drive;
         drive.setInterval(20);
@@ -414,6 +415,8 @@ TEST(MessageDialogs, TheDetailsOfABoxAreReachedByTabSelectedByKeysAndTypingThere
             TestSupport::pressInFocus(Qt::Key_Space);
             for (int i = 0; i < 8 && QApplication::focusWidget() != details; ++i) TestSupport::pressTab();
             focusReached = QApplication::focusWidget() == details && details->isVisible();
+            if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(details))
+                detailsName = told->text(QAccessible::Name);
             reached = details->toPlainText();
             if (focusReached) QTest::keyClicks(details, QStringLiteral("yYn e"));
             afterTyping = details->toPlainText();
@@ -438,6 +441,7 @@ TEST(MessageDialogs, TheDetailsOfABoxAreReachedByTabSelectedByKeysAndTypingThere
         EXPECT_TRUE(focusReached) << "Tab never reached the details; "
                                   << TestSupport::detail::widgetName(QApplication::focusWidget()) << " had the keys";
         EXPECT_EQ(reached, whole);
+        EXPECT_EQ(detailsName, QStringLiteral("Details")) << "a screen reader said the details by no label";
         EXPECT_EQ(afterTyping, whole) << "typing changed the details";
         EXPECT_TRUE(upAfterTyping) << "a letter typed into the details pressed a button of the box";
         EXPECT_FALSE(copied.isEmpty());
