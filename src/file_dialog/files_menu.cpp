@@ -219,10 +219,20 @@ void FilesMenu::remove(const QModelIndex& index) {
     // Whether it is write protected is asked of the file system on a look's
     // thread, the question put as it answers (not once the dialog closed).
     questions_->run(kWriteWaitMs, [this, path, name, folder, link] {
-        const bool writable = link || QFileInfo(path).isWritable();
-        return std::function<void()>([this, path, name, folder, writable] {
+        const QFileInfo info(path);
+        const bool writable = link || info.isWritable();
+        // A name listed with bytes that are not UTF-8 is shown with "\uFFFD"
+        // in their place, and no entry has the name shown: said so, where
+        // it was asked of as write protected and then not found.
+        const bool unnamed = name.contains(QChar::ReplacementCharacter) && !info.exists();
+        return std::function<void()>([this, path, name, folder, writable, unnamed] {
             if (questions_->late() && !dialog_.isVisible()) return;
-            ask(path, name, folder, writable);
+            if (unnamed)
+                refuse(QStringLiteral("%1\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the %2 cannot "
+                                      "be deleted by the name shown.\nPlease rename it with a file manager.")
+                           .arg(name, folder ? QStringLiteral("folder") : QStringLiteral("file")));
+            else
+                ask(path, name, folder, writable);
         });
     });
 }

@@ -303,6 +303,8 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
     // Removed by its bytes: the folder's removal goes by Unicode names, which
     // cannot name it.
     const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
+    // A name holding the sign itself, in UTF-8.
+    ASSERT_TRUE(files.disk.file(QStringLiteral("sign\uFFFD.txt")));
     Dialog d(setupIn(files.disk.path()));
     d.show();
     ASSERT_TRUE(listedAt(d, files.disk.path()));
@@ -318,6 +320,23 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
     name->setText(QStringLiteral("nowhere/gone\uFFFD.txt"));
     EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
               QStringLiteral("gone\uFFFD.txt\nFile not found.\nPlease verify the correct file name was given."));
+    // Mended fault: its Delete asked whether to delete it "anyway", as
+    // write protected, then said it was not found. It says why instead,
+    // the file kept; a name that holds the sign itself, in UTF-8, is asked
+    // of as any name.
+    EXPECT_TRUE(FolderTest::namesOf(d.model()).contains(shown));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(shown), 0));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, QMessageBox::Yes),
+              shown + QStringLiteral("\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the file "
+                                     "cannot be deleted by the name shown.\nPlease rename it with a file manager."));
+    EXPECT_EQ(::access(raw.constData(), F_OK), 0) << "the file is gone";
+    const QString sign = QStringLiteral("sign\uFFFD.txt");
+    ASSERT_GE(d.model().rowOfName(sign), 0);
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(sign), 0));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, QMessageBox::No),
+              QStringLiteral("Are you sure you want to delete '%1'?").arg(sign));
 }
 
 TEST(FileDialog, AFolderDialogChoosesTheFolderShownOrTheOneTyped) {
