@@ -15,9 +15,7 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QAccessible>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -41,6 +39,7 @@
 #include "app/print_dialog.h"
 #include "app/screens.h"
 #include "platform/message_service.h"
+#include "support/box_told.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
@@ -971,26 +970,22 @@ TEST(PrintDialog, TheQuestionBeforeReplacingAFileOfALongNameShowsTheNameCutAndTh
     const auto dialog = PrintDialog::build(printer);
     dialog->show();
     ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    QString shown, details, spoken;
+    TestSupport::BoxTold told;
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     ASSERT_TRUE(TestSupport::answerModal<QMessageBox>(
         [&] { buttons->button(QDialogButtonBox::Ok)->click(); },
         [&](QMessageBox& box) {
-            shown = box.text();
-            details = box.detailedText();
-            for (QLabel* label : box.findChildren<QLabel*>())
-                if (label->text() == box.text())
-                    if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
-                        spoken = told->text(QAccessible::Name);
+            told = TestSupport::toldBy(box);
             box.button(QMessageBox::No)->click();
         }));
+    const QString& shown = told.shown;
     const QString whole = QString::fromStdString(old.string() + " already exists.\nDo you want to overwrite it?");
     const qsizetype cut = shown.indexOf(QStringLiteral("\u2026"));
     EXPECT_TRUE(cut > 0 && whole.startsWith(shown.left(cut)) && shown.contains(QString::fromStdString(old.filename().string()).right(12)) &&
                 shown.endsWith(QStringLiteral("already exists.\nDo you want to overwrite it?")))
         << shown.toStdString();
-    EXPECT_EQ(details, whole);
-    EXPECT_EQ(spoken, whole);
+    EXPECT_EQ(told.details, whole);
+    EXPECT_EQ(told.spoken, whole);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(TestSupport::readFile(old), "an older print");
     dialog->reject();

@@ -27,6 +27,7 @@
 #include "file_dialog/detail_view.h"
 #include "file_dialog/column_widths.h"
 #include "file_dialog/dialog_driving.h"
+#include "support/box_told.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog/places_bar.h"
@@ -664,22 +665,18 @@ TEST(FileDialog, DeletingAFileOfANameNoLineHoldsAsksWithTheNameCutInItsMiddleAnd
     ASSERT_NE(view, nullptr);
     view->setCurrentIndex(d.model().index(d.model().rowOfName(name), 0));
     const QString whole = QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
-    QString shown, details, spoken;
+    TestSupport::BoxTold told;
     ASSERT_TRUE(FolderTest::answerBox([&] { key(*view, Qt::Key_Delete); },
-                          [&](QMessageBox& box) {
-                              shown = box.text();
-                              details = box.detailedText();
-                              for (QLabel* label : box.findChildren<QLabel*>())
-                                  if (label->text() == box.text())
-                                      if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label))
-                                          spoken = told->text(QAccessible::Name);
-                              box.button(QMessageBox::Yes)->click();
-                          }));
+                                      [&](QMessageBox& box) {
+                                          told = TestSupport::toldBy(box);
+                                          box.button(QMessageBox::Yes)->click();
+                                      }));
+    const QString& shown = told.shown;
     const qsizetype cut = shown.indexOf(QStringLiteral("\u2026"));
     EXPECT_TRUE(cut > 0 && whole.startsWith(shown.left(cut)) && shown.endsWith(QStringLiteral("last.txt'?")))
         << shown.toStdString();
-    EXPECT_EQ(details, whole);
-    EXPECT_EQ(spoken, whole);
+    EXPECT_EQ(told.details, whole);
+    EXPECT_EQ(told.spoken, whole);
     EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(files.disk.at(name)); })) << "Yes deleted nothing";
 }
 
