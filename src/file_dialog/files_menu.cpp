@@ -17,6 +17,7 @@
 #include "file_dialog/name_editor.h"
 #include "file_dialog/own_selection.h"
 #include "file_dialog/person_moved.h"
+#include "file_dialog/unnamed_entry.h"
 #include "platform/message_dialogs.h"
 #include "platform/message_service.h"
 
@@ -132,6 +133,7 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
     if (editor_) editor_->cancel();
     const QString folder = model_.folder();
     const QString name = entry->name;
+    const bool isFolder = entry->isFolder() && !entry->link;
     if (writes_->writing(model_.pathAt(index.row()))) {
         refuseWriting(name);
         return;
@@ -143,13 +145,20 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
                                                 : view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
     cell.setLeft(std::min(cell.right() - 40, cell.left() + icon + 4));
     const QPointer<QAbstractItemView> shown(&view);
-    editor_ = new NameEditor(view, cell, name, [this, folder, name, shown](const QString& typed) {
+    editor_ = new NameEditor(view, cell, name, [this, folder, name, isFolder, shown](const QString& typed) {
         // A share that does not answer within the wait: the field closes,
         // and the answer is told as it comes.
         const auto moves = std::make_shared<std::unique_ptr<PersonMoved>>();
         const BoundedWrite::Started started = writes_->run(
             {entryPath(folder, name), entryPath(folder, typed)}, kWriteWaitMs,
-            [folder, name, typed] { return renameEntry(folder, name, typed); },
+            [folder, name, typed, isFolder] {
+                const QString why = renameEntry(folder, name, typed);
+                // Not found by a name listed with bytes that are not UTF-8: said so, not as missing.
+                const QFileInfo from(entryPath(folder, name));  // a link pointing nowhere is not listed
+                return !why.isEmpty() && mayBeUnnamed(name) && !from.exists()
+                           ? unnamedRefusal(name, isFolder, QStringLiteral("renamed"))
+                           : why;
+            },
             [this, folder, name, typed, shown, moves](const QString& why) {
                 const bool moved = *moves && (*moves)->moved();
                 moves->reset();
@@ -224,13 +233,11 @@ void FilesMenu::remove(const QModelIndex& index) {
         // A name listed with bytes that are not UTF-8 is shown with "\uFFFD"
         // in their place, and no entry has the name shown: said so, where
         // it was asked of as write protected and then not found.
-        const bool unnamed = name.contains(QChar::ReplacementCharacter) && !info.exists();
+        const bool unnamed = mayBeUnnamed(name) && !info.exists();
         return std::function<void()>([this, path, name, folder, writable, unnamed] {
             if (questions_->late() && !dialog_.isVisible()) return;
             if (unnamed)
-                refuse(QStringLiteral("%1\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the %2 cannot "
-                                      "be deleted by the name shown.\nPlease rename it with a file manager.")
-                           .arg(name, folder ? QStringLiteral("folder") : QStringLiteral("file")));
+                refuse(unnamedRefusal(name, folder, QStringLiteral("deleted")));
             else
                 ask(path, name, folder, writable);
         });

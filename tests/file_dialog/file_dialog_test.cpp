@@ -322,9 +322,9 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
     EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
               QStringLiteral("gone\uFFFD.txt\nFile not found.\nPlease verify the correct file name was given."));
     // Mended fault: its Delete asked whether to delete it "anyway", as
-    // write protected, then said it was not found. It says why instead,
-    // the file kept; a name that holds the sign itself, in UTF-8, is asked
-    // of as any name.
+    // write protected, then said it was not found, and its rename said it
+    // was not found. Each says why instead, the file kept; a name that
+    // holds the sign itself, in UTF-8, is asked of and refused as any name.
     EXPECT_TRUE(FolderTest::namesOf(d.model()).contains(shown));
     QAbstractItemView* view = shownView(d);
     view->setFocus();
@@ -333,11 +333,32 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
               shown + QStringLiteral("\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the file "
                                      "cannot be deleted by the name shown.\nPlease rename it with a file manager."));
     EXPECT_EQ(::access(raw.constData(), F_OK), 0) << "the file is gone";
+    // Its rename said it was not found: it says why too.
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(shown), 0));
+    key(*view, Qt::Key_F2);
+    auto* editor = d.findChild<TextField*>(QStringLiteral("nameEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    type(*editor, QStringLiteral("cafe.txt"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*editor, Qt::Key_Return); }),
+              shown + QStringLiteral("\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the file "
+                                     "cannot be renamed by the name shown.\nPlease rename it with a file manager."));
+    EXPECT_EQ(::access(raw.constData(), F_OK), 0) << "the file is gone";
+    if (editor && editor->isVisible()) key(*editor, Qt::Key_Escape);
     const QString sign = QStringLiteral("sign\uFFFD.txt");
     ASSERT_GE(d.model().rowOfName(sign), 0);
     view->setCurrentIndex(d.model().index(d.model().rowOfName(sign), 0));
     EXPECT_EQ(FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, QMessageBox::No),
               QStringLiteral("Are you sure you want to delete '%1'?").arg(sign));
+    key(*view, Qt::Key_F2);
+    editor = nullptr;
+    for (TextField* field : d.findChildren<TextField*>(QStringLiteral("nameEditor")))
+        if (field->isVisible()) editor = field;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    type(*editor, QStringLiteral("alpha.txt"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*editor, Qt::Key_Return); }),
+              QStringLiteral("\"%1\" could not be renamed: \"alpha.txt\" already exists.\nPlease type another name.").arg(sign));
 }
 
 TEST(FileDialog, AFolderDialogChoosesTheFolderShownOrTheOneTyped) {
