@@ -15,6 +15,7 @@
 #include "platform/file_name_kinds.h"
 #include "platform/message_dialogs.h"
 #include "platform/message_service.h"
+#include "platform/toolkit_boxes.h"
 #include "platform/toolkit_dialog_facts.h"
 #include "platform/typed_save_name.h"
 
@@ -93,6 +94,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
     PrintDialogFit::keepWithinScreen(*d);
     PrintPropertiesRoom::keepWithinScreen(*d);
     PrintPageChoice::showWhatPrints(*d);
+    Messages::fitToolkitBoxes(*d);
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
     Messages::listCompletionsAsRows(box);

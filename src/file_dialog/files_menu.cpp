@@ -17,6 +17,7 @@
 #include "file_dialog/name_editor.h"
 #include "file_dialog/own_selection.h"
 #include "file_dialog/person_moved.h"
+#include "file_dialog/unnamed_entry.h"
 #include "platform/message_dialogs.h"
 #include "platform/message_service.h"
 
@@ -132,6 +133,7 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
     if (editor_) editor_->cancel();
     const QString folder = model_.folder();
     const QString name = entry->name;
+    const bool isFolder = entry->isFolder() && !entry->link;
     if (writes_->writing(model_.pathAt(index.row()))) {
         refuseWriting(name);
         return;
@@ -143,13 +145,20 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
                                                 : view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
     cell.setLeft(std::min(cell.right() - 40, cell.left() + icon + 4));
     const QPointer<QAbstractItemView> shown(&view);
-    editor_ = new NameEditor(view, cell, name, [this, folder, name, shown](const QString& typed) {
+    editor_ = new NameEditor(view, cell, name, [this, folder, name, isFolder, shown](const QString& typed) {
         // A share that does not answer within the wait: the field closes,
         // and the answer is told as it comes.
         const auto moves = std::make_shared<std::unique_ptr<PersonMoved>>();
         const BoundedWrite::Started started = writes_->run(
             {entryPath(folder, name), entryPath(folder, typed)}, kWriteWaitMs,
-            [folder, name, typed] { return renameEntry(folder, name, typed); },
+            [folder, name, typed, isFolder] {
+                const QString why = renameEntry(folder, name, typed);
+                // Not found by a name listed with bytes that are not UTF-8: said so, not as missing.
+                const QFileInfo from(entryPath(folder, name));  // a link pointing nowhere is not listed
+                return !why.isEmpty() && mayBeUnnamed(name) && !from.exists()
+                           ? unnamedRefusal(name, isFolder, QStringLiteral("renamed"))
+                           : why;
+            },
             [this, folder, name, typed, shown, moves](const QString& why) {
                 const bool moved = *moves && (*moves)->moved();
                 moves->reset();
@@ -219,10 +228,18 @@ void FilesMenu::remove(const QModelIndex& index) {
     // Whether it is write protected is asked of the file system on a look's
     // thread, the question put as it answers (not once the dialog closed).
     questions_->run(kWriteWaitMs, [this, path, name, folder, link] {
-        const bool writable = link || QFileInfo(path).isWritable();
-        return std::function<void()>([this, path, name, folder, writable] {
+        const QFileInfo info(path);
+        const bool writable = link || info.isWritable();
+        // A name listed with bytes that are not UTF-8 is shown with "\uFFFD"
+        // in their place, and no entry has the name shown: said so, where
+        // it was asked of as write protected and then not found.
+        const bool unnamed = mayBeUnnamed(name) && !info.exists();
+        return std::function<void()>([this, path, name, folder, writable, unnamed] {
             if (questions_->late() && !dialog_.isVisible()) return;
-            ask(path, name, folder, writable);
+            if (unnamed)
+                refuse(unnamedRefusal(name, folder, QStringLiteral("deleted")));
+            else
+                ask(path, name, folder, writable);
         });
     });
 }
@@ -231,8 +248,10 @@ void FilesMenu::ask(const QString& path, const QString& name, bool folder, bool 
     const QString question = !writable
                                  ? QStringLiteral("'%1' is write protected.\nDo you want to delete it anyway?").arg(name)
                                  : QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
-    if (QMessageBox::warning(&dialog_, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes)
+    // Fitted as the dialog's other warnings: a name no line holds is cut in
+    // its middle, the whole question in the details.
+    if (Messages::warningOver(&dialog_, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
         return;
     const BoundedWrite::Started started = writes_->run(
         {path}, kWriteWaitMs, [path, folder] { return deleteEntry(path, folder); },

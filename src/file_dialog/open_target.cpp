@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "file_dialog/type_filters.h"
+#include "file_dialog/unnamed_entry.h"
 
 namespace FileDialog {
 
@@ -28,11 +29,8 @@ OpenTarget openTarget(const QString& typed, const QString& folder, bool folders)
     const QString name = info.fileName().isEmpty() ? typed : info.fileName();
     // A name listed with bytes that are not UTF-8 is shown with "\uFFFD" in
     // their place, and no file has the name shown: said so, not as missing.
-    if (name.contains(QChar::ReplacementCharacter) && QFileInfo(info.absolutePath()).isDir())
-        return {OpenTarget::Kind::Missing, path,
-                QStringLiteral("%1\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the %2 cannot "
-                               "be opened by the name shown.\nPlease rename it with a file manager.")
-                    .arg(name, folders ? QStringLiteral("folder") : QStringLiteral("file"))};
+    if (mayBeUnnamed(name) && QFileInfo(info.absolutePath()).isDir())
+        return {OpenTarget::Kind::Missing, path, unnamedRefusal(name, folders, QStringLiteral("opened"))};
     const QString reason =
         folders ? QStringLiteral("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
                 : QStringLiteral("%1\nFile not found.\nPlease verify the correct file name was given.");

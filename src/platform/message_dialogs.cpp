@@ -1,5 +1,7 @@
 #include "platform/message_dialogs.h"
 
+#include "platform/message_details.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -318,7 +320,10 @@ void refuseOver(QDialog& dialog, QLineEdit* box, const QString& reason) {
     withoutCompleter(box, [&] { warningOver(&dialog, dialog.windowTitle(), reason); });
 }
 
-void fitToScreen(QMessageBox& box) { fitOnScreen(box, box.text()); }
+void fitToScreen(QMessageBox& box) {
+    fitOnScreen(box, box.text());
+    detailsByKeys(box);
+}
 
 void cutWordsToScreen(QMessageBox& box) {
     const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : boxScreen();
@@ -402,6 +407,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
         buttons.push_back(box->addButton(QMessageBox::Ok));
     }
     fitOnScreen(*box, q(r.text));
+    detailsByKeys(*box);
     return box;
 }
 

@@ -20,6 +20,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTextLayout>
+#include <QTextEdit>
+#include <QClipboard>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QPushButton>
@@ -29,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTableView>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -447,6 +451,80 @@ TEST(MessageDialogs, AFileNameNoLineCanHoldIsCutInItsMiddleInEveryBoxAndTheBoxSt
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setFont(was);
+}
+
+// Mended fault: the details holding a box's whole text (a long name cut in
+// its line) were out of the keys' reach, as the toolkit leaves them: Tab
+// went round the buttons only, and a person without a mouse could neither
+// scroll to the end of the text there nor select a part of it. They are
+// reached by Tab, selected by keys and copied by Ctrl+C, and stay
+// read-only: a letter typed there, a button's mnemonic ("y" of "&Yes")
+// too, changes nothing and presses nothing; Return answers the default
+// button and Escape the way out, as from the buttons. A screen reader says
+// them by their label, "Details", where it said a bare "read only text".
+TEST(MessageDialogs, TheDetailsOfABoxAreReachedByTabSelectedByKeysAndTypingThereChangesNothing) {
+    const QString name =
+        QStringLiteral("/home/a/") + QStringLiteral("Lamp_measurements_").repeated(14) + QStringLiteral("last.txt");
+    const QString whole = QStringLiteral("\"%1\" already exists.\nDo you want to replace it?").arg(name);
+    const struct {
+        Qt::Key key;
+        QMessageBox::StandardButton answer;
+    } ends[] = {{Qt::Key_Return, QMessageBox::Yes}, {Qt::Key_Escape, QMessageBox::No}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.key == Qt::Key_Return ? "Return" : "Escape");
+        QDialog over;
+        over.show();
+        QString reached, afterTyping, copied, detailsName;
+        bool focusReached = false, upAfterTyping = false;
+        QTimer drive;
+        drive.setInterval(20);
+        QObject::connect(&drive, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            drive.stop();
+            QTextEdit* details = box->findChild<QTextEdit*>();
+            if (!details || !TestSupport::waitForActiveWindow(*box)) return box->reject();
+            const auto focusOn = [](const QString& caption) {
+                auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                return b && b->text() == caption;
+            };
+            for (int i = 0; i < 8 && !focusOn(QStringLiteral("Show Details...")); ++i) TestSupport::pressTab();
+            TestSupport::pressInFocus(Qt::Key_Space);
+            for (int i = 0; i < 8 && QApplication::focusWidget() != details; ++i) TestSupport::pressTab();
+            focusReached = QApplication::focusWidget() == details && details->isVisible();
+            if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(details))
+                detailsName = told->text(QAccessible::Name);
+            reached = details->toPlainText();
+            if (focusReached) QTest::keyClicks(details, QStringLiteral("yYn e"));
+            afterTyping = details->toPlainText();
+            // A button pressed by a key is held down until its click comes.
+            const QList<QAbstractButton*> buttons = box->buttons();
+            upAfterTyping = box->isVisible() && std::none_of(buttons.begin(), buttons.end(),
+                                                             [](QAbstractButton* b) { return b->isDown(); });
+            if (!upAfterTyping) return;
+            // The first line of the details selected by keys, and copied.
+            QGuiApplication::clipboard()->clear();
+            TestSupport::pressInFocus(Qt::Key_Home, Qt::ControlModifier);
+            TestSupport::pressInFocus(Qt::Key_End, Qt::ShiftModifier);
+            TestSupport::pressInFocus(Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            TestSupport::pressInFocus(end.key);
+            if (box->isVisible()) box->reject();
+        });
+        drive.start();
+        const QMessageBox::StandardButton answer =
+            Messages::warningOver(&over, QStringLiteral("Save"), whole, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        drive.stop();
+        EXPECT_TRUE(focusReached) << "Tab never reached the details; "
+                                  << TestSupport::detail::widgetName(QApplication::focusWidget()) << " had the keys";
+        EXPECT_EQ(reached, whole);
+        EXPECT_EQ(detailsName, QStringLiteral("Details")) << "a screen reader said the details by no label";
+        EXPECT_EQ(afterTyping, whole) << "typing changed the details";
+        EXPECT_TRUE(upAfterTyping) << "a letter typed into the details pressed a button of the box";
+        EXPECT_FALSE(copied.isEmpty());
+        EXPECT_TRUE(whole.startsWith(copied)) << copied.toStdString();
+        EXPECT_EQ(answer, end.answer);
+    }
 }
 
 // A name the box's own wrap breaks (at its hyphens, between CJK characters

@@ -39,6 +39,7 @@
 #include "app/print_dialog.h"
 #include "app/screens.h"
 #include "platform/message_service.h"
+#include "support/box_told.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
@@ -951,6 +952,43 @@ TEST(PrintDialog, PrintAsksBeforeReplacingAFileThatExists) {
     clickPrint(*dialog, true);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(TestSupport::readFile(old), "an older print") << "the dialog writes nothing itself";
+}
+
+// Mended fault: the framework's question before it replaces a file of a
+// long name (one of the 255 bytes a name may take) ran past the box's side,
+// the name's end, where names differ, lost. It is fitted as the program's
+// boxes: the name cut in its middle, the whole question in the details and
+// told whole to a screen reader; No still keeps the dialog and the file.
+TEST(PrintDialog, TheQuestionBeforeReplacingAFileOfALongNameShowsTheNameCutAndTheWholeQuestionInItsDetails) {
+    const TestSupport::TempDir folder;
+    std::string name;
+    while (name.size() < 250) name += "Print_of_the_lamp_measurements_";
+    const fs::path old = folder / (name.substr(0, 250) + ".pdf");
+    TestSupport::writeFile(old, "an older print");
+    QPrinter printer;
+    printToFile(printer, old);
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    TestSupport::BoxTold told;
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(TestSupport::answerModal<QMessageBox>(
+        [&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+        [&](QMessageBox& box) {
+            told = TestSupport::toldBy(box);
+            box.button(QMessageBox::No)->click();
+        }));
+    const QString& shown = told.shown;
+    const QString whole = QString::fromStdString(old.string() + " already exists.\nDo you want to overwrite it?");
+    const qsizetype cut = shown.indexOf(QStringLiteral("\u2026"));
+    EXPECT_TRUE(cut > 0 && whole.startsWith(shown.left(cut)) && shown.contains(QString::fromStdString(old.filename().string()).right(12)) &&
+                shown.endsWith(QStringLiteral("already exists.\nDo you want to overwrite it?")))
+        << shown.toStdString();
+    EXPECT_EQ(told.details, whole);
+    EXPECT_EQ(told.spoken, whole);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(TestSupport::readFile(old), "an older print");
+    dialog->reject();
 }
 
 // Mended fault: "Pages from" 6 to 2 printed page 6 alone, nothing saying so

@@ -27,6 +27,7 @@
 #include "file_dialog/detail_view.h"
 #include "file_dialog/column_widths.h"
 #include "file_dialog/dialog_driving.h"
+#include "support/box_told.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog/places_bar.h"
@@ -303,6 +304,8 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
     // Removed by its bytes: the folder's removal goes by Unicode names, which
     // cannot name it.
     const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
+    // A name holding the sign itself, in UTF-8.
+    ASSERT_TRUE(files.disk.file(QStringLiteral("sign\uFFFD.txt")));
     Dialog d(setupIn(files.disk.path()));
     d.show();
     ASSERT_TRUE(listedAt(d, files.disk.path()));
@@ -318,6 +321,44 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
     name->setText(QStringLiteral("nowhere/gone\uFFFD.txt"));
     EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
               QStringLiteral("gone\uFFFD.txt\nFile not found.\nPlease verify the correct file name was given."));
+    // Mended fault: its Delete asked whether to delete it "anyway", as
+    // write protected, then said it was not found, and its rename said it
+    // was not found. Each says why instead, the file kept; a name that
+    // holds the sign itself, in UTF-8, is asked of and refused as any name.
+    EXPECT_TRUE(FolderTest::namesOf(d.model()).contains(shown));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(shown), 0));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, QMessageBox::Yes),
+              shown + QStringLiteral("\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the file "
+                                     "cannot be deleted by the name shown.\nPlease rename it with a file manager."));
+    EXPECT_EQ(::access(raw.constData(), F_OK), 0) << "the file is gone";
+    // Its rename said it was not found: it says why too.
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(shown), 0));
+    key(*view, Qt::Key_F2);
+    auto* editor = d.findChild<TextField*>(QStringLiteral("nameEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    type(*editor, QStringLiteral("cafe.txt"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*editor, Qt::Key_Return); }),
+              shown + QStringLiteral("\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the file "
+                                     "cannot be renamed by the name shown.\nPlease rename it with a file manager."));
+    EXPECT_EQ(::access(raw.constData(), F_OK), 0) << "the file is gone";
+    if (editor && editor->isVisible()) key(*editor, Qt::Key_Escape);
+    const QString sign = QStringLiteral("sign\uFFFD.txt");
+    ASSERT_GE(d.model().rowOfName(sign), 0);
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(sign), 0));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, QMessageBox::No),
+              QStringLiteral("Are you sure you want to delete '%1'?").arg(sign));
+    key(*view, Qt::Key_F2);
+    editor = nullptr;
+    for (TextField* field : d.findChildren<TextField*>(QStringLiteral("nameEditor")))
+        if (field->isVisible()) editor = field;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    type(*editor, QStringLiteral("alpha.txt"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*editor, Qt::Key_Return); }),
+              QStringLiteral("\"%1\" could not be renamed: \"alpha.txt\" already exists.\nPlease type another name.").arg(sign));
 }
 
 TEST(FileDialog, AFolderDialogChoosesTheFolderShownOrTheOneTyped) {
@@ -629,6 +670,35 @@ TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsR
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1], QStringLiteral("\"sub\" could not be deleted.\nDirectory not empty."));
     EXPECT_TRUE(QFileInfo::exists(files.at("sub/inner.txt")));
+}
+
+// Mended fault: the question of deleting a file of a long name (one of the
+// 255 bytes a name may take) ran past the box's side, the name's end, where
+// names differ, and the question's "?" lost. It is fitted as the dialog's
+// other warnings: the name cut in its middle, the whole question in the
+// details and told whole to a screen reader; Yes still deletes.
+TEST(FileDialog, DeletingAFileOfANameNoLineHoldsAsksWithTheNameCutInItsMiddleAndTheWholeQuestionInItsDetails) {
+    Files files;
+    const QString name = QStringLiteral("Lamp_measurements_").repeated(13) + QStringLiteral("last.txt");
+    ASSERT_TRUE(files.disk.file(name));
+    Dialog d(setupIn(files.disk.path()));
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(name), 0));
+    const QString whole = QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
+    TestSupport::BoxTold told;
+    ASSERT_TRUE(FolderTest::answerBox([&] { key(*view, Qt::Key_Delete); },
+                                      [&](QMessageBox& box) {
+                                          told = TestSupport::toldBy(box);
+                                          box.button(QMessageBox::Yes)->click();
+                                      }));
+    const QString& shown = told.shown;
+    const qsizetype cut = shown.indexOf(QStringLiteral("\u2026"));
+    EXPECT_TRUE(cut > 0 && whole.startsWith(shown.left(cut)) && shown.endsWith(QStringLiteral("last.txt'?")))
+        << shown.toStdString();
+    EXPECT_EQ(told.details, whole);
+    EXPECT_EQ(told.spoken, whole);
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(files.disk.at(name)); })) << "Yes deleted nothing";
 }
 
 TEST(FileDialog, TypingInAViewGoesToTheFirstNameStartingSoLetterCaseAside) {
