@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
@@ -196,6 +197,15 @@ private:
     // window's screen); one larger, or whose screen was removed under it
     // (its centre then on none), is fitted.
     void screenMoved() {
+        // Maximised (or full screen) by the window manager onto another
+        // screen, the one it was on still there: its place and size the
+        // window manager's, no change to fit for as it is restored. Taken
+        // for one, a dialog dropped across two screens and maximised on the
+        // other came back from its restore moved wholly onto the first.
+        if (held() && watched_ && QGuiApplication::screens().contains(watched_.data())) {
+            if (QScreen* s = screen()) watch(s);
+            return;
+        }
         if (QScreen* s = screen()) {
             const QRect frame = dialog_.geometry().marginsAdded(frameMargins());
             const QSize area = s->availableGeometry().size();

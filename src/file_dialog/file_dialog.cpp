@@ -364,7 +364,11 @@ void Dialog::connectViews() {
     });
     // A file named in the box that comes in with the listing is selected then.
     connect(model_, &FolderModel::listed, this, [this] {
-        if (!name_->text().isEmpty() && !selection_->hasSelection()) selectTyped();
+        if (!name_->text().isEmpty() && !selection_->hasSelection()) {
+            // The dialog's own, not a move of the person's (person_moved.h).
+            const OwnSelection::Scope own(*selection_, OwnSelection::Kind::Carried);
+            selectTyped();
+        }
         sayUnreadable();
     });
     connect(places_, &PlacesBar::placeChosen, this, [this](const QString& place) { goTo(place); });

@@ -170,10 +170,7 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
         }
         if (!started.answer) {
             if (shown)
-                *moves = std::make_unique<PersonMoved>(*shown->selectionModel(), [this, name, typed](const QModelIndex& at) {
-                    const FolderEntry* entry = model_.entryAt(at.row());
-                    return entry && (entry->name == name || entry->name == typed);
-                });
+                *moves = std::make_unique<PersonMoved>(*shown->selectionModel(), onEntry(typed, name));
             return true;
         }
         if (!started.answer->isEmpty()) {
@@ -181,7 +178,7 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const 
             return false;
         }
         // The entry stays the current one under its new name.
-        if (shown) whenListed(*shown, typed, false);
+        if (shown) whenListed(*shown, typed, false, name);
         return true;
     });
     if (!typed.isEmpty() && editor_->field()) {
@@ -211,7 +208,7 @@ void FilesMenu::renamedLate(const QPointer<QAbstractItemView>& view, const QStri
     // Carried on under its new name, unless the person went on to another
     // (not where the listing, showing the rename first, moved the row on).
     const FolderEntry* current = model_.entryAt(view->currentIndex().row());
-    if (!current || !personMoved || current->name == from || current->name == to) whenListed(*view, to, false);
+    if (!current || !personMoved || current->name == from || current->name == to) whenListed(*view, to, false, from);
 }
 
 void FilesMenu::remove(const QModelIndex& index) {
@@ -297,18 +294,33 @@ void FilesMenu::newFolder(QAbstractItemView& view) {
     whenListed(view, *made, true);
 }
 
-void FilesMenu::whenListed(QAbstractItemView& view, const QString& name, bool edit) {
+std::function<bool(const QModelIndex&)> FilesMenu::onEntry(const QString& name, const QString& was) const {
+    return [this, name, was](const QModelIndex& at) {
+        const FolderEntry* entry = model_.entryAt(at.row());
+        return entry && (entry->name == name || (!was.isEmpty() && entry->name == was));
+    };
+}
+
+void FilesMenu::whenListed(QAbstractItemView& view, const QString& name, bool edit, const QString& was) {
     disconnect(waiting_);
+    carrying_.reset();
     const QString folder = model_.folder();
     const QPointer<QAbstractItemView> shown(&view);
-    const auto tryEdit = [this, shown, name, folder, edit] {
-        if (!shown || model_.folder() != folder) {
+    // A renamed entry's listing may come well after its answer (a share's
+    // listing is slow): a person who went on to another row meanwhile keeps
+    // it, as one who moved before the answer does.
+    if (!edit) carrying_ = std::make_shared<PersonMoved>(*view.selectionModel(), onEntry(name, was));
+    const auto tryEdit = [this, shown, name, folder, edit, carrying = std::weak_ptr<PersonMoved>(carrying_)] {
+        const std::shared_ptr<PersonMoved> moves = carrying.lock();
+        if (!shown || model_.folder() != folder || (moves && moves->moved())) {
             disconnect(waiting_);
+            carrying_.reset();
             return;
         }
         const int row = model_.rowOfName(name);
         if (row < 0) return;
         disconnect(waiting_);
+        carrying_.reset();
         const QModelIndex index = model_.index(row, 0);
         // The dialog's own: a new folder is its choice, a renamed entry the
         // person's carried on.

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "app/widgets/contextual_menu.h"
 
@@ -27,6 +28,7 @@ class BoundedLook;
 class BoundedWrite;
 class FolderModel;
 class NameEditor;
+class PersonMoved;
 
 class FilesMenu : public QObject {
     Q_OBJECT
@@ -68,14 +70,19 @@ private:
     // Whether a name's field is open.
     bool editing() const;
     // Makes the named entry the current one once the listing shows it, and
-    // opens its name for editing where edit is true.
-    void whenListed(QAbstractItemView& view, const QString& name, bool edit);
+    // opens its name for editing where edit is true. A renamed entry (was:
+    // its old name) is carried so only where the person's last move
+    // meanwhile left the current row on it, under either name.
+    void whenListed(QAbstractItemView& view, const QString& name, bool edit, const QString& was = {});
+    // Whether a row of the view shows the entry named name or was.
+    std::function<bool(const QModelIndex&)> onEntry(const QString& name, const QString& was) const;
 
     QDialog& dialog_;
     FolderModel& model_;
     Hidden hidden_;
     QPointer<NameEditor> editor_;
-    QMetaObject::Connection waiting_;  // for a new folder to be listed
+    QMetaObject::Connection waiting_;  // for a new folder or a renamed entry to be listed
+    std::shared_ptr<PersonMoved> carrying_;  // the person's moves while a renamed entry waits for it
     ContextualMenu::KeyPress menuKey_;
     BoundedWrite* writes_ = nullptr;     // the folders made, the entries renamed and deleted
     BoundedLook* questions_ = nullptr;   // Delete's look at whether the entry is write protected

@@ -1,5 +1,6 @@
 // Whether the person has moved a view's current row away from an entry since
-// it was made: a move the listing makes is not theirs. Where the file of the
+// it was made: a move the listing or the dialog makes is not theirs (the
+// dialog's own selecting, own_selection.h). Where the file of the
 // current row leaves the listing (renamed, removed), the row after it is made
 // current (kept_current.h), from a current row the listing has let go
 // (invalid by then); the person's own moves come from the row they were on.
@@ -11,8 +12,11 @@
 #pragma once
 #include <QItemSelectionModel>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
+
+#include "file_dialog/own_selection.h"
 
 namespace FileDialog {
 
@@ -21,8 +25,9 @@ public:
     PersonMoved(QItemSelectionModel& selection, std::function<bool(const QModelIndex&)> onEntry) {
         connection_ = QObject::connect(
             &selection, &QItemSelectionModel::currentChanged, &selection,
-            [moved = moved_, onEntry = std::move(onEntry)](const QModelIndex& current, const QModelIndex& previous) {
-                if (previous.isValid()) *moved = !onEntry(current);
+            [moved = moved_, onEntry = std::move(onEntry), own = QPointer<OwnSelection>(OwnSelection::of(selection))](
+                const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && !(own && own->now())) *moved = !onEntry(current);
             });
     }
     ~PersonMoved() { QObject::disconnect(connection_); }

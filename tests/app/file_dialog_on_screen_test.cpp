@@ -536,4 +536,61 @@ TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensStaysWhereDropped) {
     EXPECT_TRUE(answers());
 }
 
+// Found on the roads: a Save dialog dropped across two screens, its centre
+// a little on the left one (its screen, as Qt counts it), and maximised by
+// the window manager on the right one, came back from its restore moved
+// wholly onto the left screen, away from where the person dropped it.
+TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensAndMaximisedOnTheOtherComesBackWhereDropped) {
+    ASSERT_NO_FATAL_FAILURE(startOn(
+        {.width = 1280, .height = 720, .modes = true, .secondWidth = 800, .secondHeight = 600, .doubled = false}));
+    if (IsSkipped()) return;
+    const std::string display = "DISPLAY=" + desktop_->display() + " xdotool ";
+    ASSERT_EQ(std::system((display + "mousemove 300 300").c_str()), 0) << "the pointer was not moved";
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::optional<QRect> frame;
+    std::string off;
+    ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
+    const unsigned long dialog = dialogWindow();
+    ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
+    const std::optional<AtspiObject> shown = dialogShown();
+    ASSERT_TRUE(shown);
+    QRect inside;
+    ASSERT_TRUE(client_->waitFor([&] {
+        frame = place("dialog");
+        inside = extents(*shown);
+        return frame && !inside.isEmpty() && frame->contains(inside);
+    })) << "the dialog's frame " << (frame ? text(*frame) : "none") << " is not round its inside " << text(inside);
+    const QPoint edge = inside.topLeft() - frame->topLeft();
+    // Its centre 30 left of the right screen's edge.
+    const QPoint to(1280 - 30 - frame->width() / 2, 100);
+    const QRect dropped(to - edge, frame->size());
+    ASSERT_TRUE(client_->waitFor([&] {
+        (void)moveWindow(dialog, to.x(), to.y());
+        return client_->waitFor([&] { return (frame = place("dialog")) && frame->topLeft() == dropped.topLeft(); }, 3s);
+    }, 60s)) << "the dialog never came where dropped: " << (frame ? text(*frame) : "none");
+    const auto whereDropped = [&] {
+        std::optional<QRect> at;
+        if (client_->waitFor([&] { return (at = place("dialog")) && at->topLeft() == dropped.topLeft(); }, 30s))
+            return std::string();
+        const std::optional<std::string> trail = program_->ask("place trail", 30s);
+        return "the dialog at " + (at ? text(*at) : std::string("none")) + ", not at " + text(dropped) +
+               "\nhow the program placed it: " + trail.value_or("no answer");
+    };
+    EXPECT_EQ(whereDropped(), "") << "not where dropped";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("maximised and restored " + std::to_string(round) + " times");
+        ASSERT_TRUE(setMaximised(dialog, true));
+        ASSERT_TRUE(client_->waitFor([&] {
+            frame = place("dialog");
+            return frame && frame->width() >= 780 && frame->height() >= 580;
+        }, 30s)) << "never maximised: " << (frame ? text(*frame) : "none");
+        EXPECT_GE(frame->x(), 1280) << "maximised on the left screen: " << text(*frame);
+        ASSERT_TRUE(setMaximised(dialog, false));
+        EXPECT_EQ(whereDropped(), "") << "moved after the restore";
+    }
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
 }  // namespace

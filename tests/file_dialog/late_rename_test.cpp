@@ -5,7 +5,8 @@
 // entry stays current under its new name where the person did not move,
 // even where the listing, showing the rename first, moved the row on; the
 // person's own move meanwhile (a key, a click, a type that lists nothing)
-// keeps the row they went to. Run in a fresh copy of the test executable
+// keeps the row they went to, as does one made once the answer came and
+// before the listing shows it. Run in a fresh copy of the test executable
 // with the shims that make one folder such a share and hold a post.
 #include <dlfcn.h>
 #include <unistd.h>
@@ -111,6 +112,9 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
         bool listingFirst;            // else the answer first
         std::function<void()> moves;  // the person's, while the rename is out
         const char* kept;             // the current row's name at the end ("": none)
+        // The person's, once the answer has come and before the listing
+        // shows the rename (the answer first only).
+        std::function<void()> answered = {};
     };
     const std::vector<Case> cases = {
         {"the person still, the listing first", true, [] {}, "c.txt"},
@@ -128,6 +132,13 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
              key(*detail, Qt::Key_Up);
          },
          "c.txt"},
+        {"Down once the answer came, before the listing", false, [] {}, "b.txt",
+         [&] { key(*detail, Qt::Key_Down); }},
+        {"End and back Home once the answer came, before the listing", false, [] {}, "c.txt",
+         [&] {
+             key(*detail, Qt::Key_End);
+             key(*detail, Qt::Key_Home);
+         }},
         {"Down, then a type that lists nothing, the answer first", false,
          [&] {
              key(*detail, Qt::Key_Down);
@@ -178,6 +189,7 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
             looksStopped->store(1);
             stopped->store(0);
             const bool came = waitFor([&] { return answers.came; });
+            if (came && c.answered) c.answered();
             looksStopped->store(0);
             ASSERT_TRUE(came) << "the rename never answered";
             EXPECT_LT(rowOf("c.txt"), 0) << "the listing showed the rename first";
