@@ -69,7 +69,10 @@ void NameEditor::handOn() {
 }
 
 bool NameEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != field_ || event->type() != QEvent::KeyPress) return false;
+    // The event's type first: the field's own destruction sends its last
+    // events once it is no longer a text field, and reading the guarded
+    // pointer then casts a bare widget to one.
+    if (event->type() != QEvent::KeyPress || watched != field_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
     case Qt::Key_Return:
