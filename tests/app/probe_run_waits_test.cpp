@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -32,6 +34,21 @@ bool reachesState(pid_t pid, const std::string& states) {
         ::usleep(10000);
     }
     return true;
+}
+
+// Waits until the process's stop is reported to its parent, the test: a
+// stop is whole, and reported, only once each of its threads has stopped
+// (its main thread shows stopped while one just started may still run).
+bool stopReported(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    for (;;) {
+        siginfo_t stop{};
+        if (::waitid(P_PID, id_t(pid), &stop, WSTOPPED | WNOHANG | WNOWAIT) == 0 && stop.si_pid == pid &&
+            stop.si_code == CLD_STOPPED)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        ::usleep(10000);
+    }
 }
 
 // When the timeline (ProbeRun::timeline) says the line came, in seconds
@@ -77,6 +94,7 @@ TEST(ProbeRunWaits, AStoppedProgramIsToldStoppedAndWhereItsLinesStood) {
     ASSERT_TRUE(run.waitForLine("LAUNCHER", 120s)) << run.output();
     run.kill(SIGSTOP);
     ASSERT_TRUE(reachesState(run.pid(), "T"));
+    ASSERT_TRUE(stopReported(run.pid()));
     // Said before gdb's stacks, which show its main thread idle in its
     // event loop as if it were waiting.
     const std::string why = TestSupport::whyNotEnded(run.pid(), -1);

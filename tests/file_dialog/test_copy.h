@@ -2,6 +2,7 @@
 // only, with extra in its environment (a shim preloaded, the child's own
 // variables), its standard output and error written to log: waited for to
 // its end, or killed at the deadline, a copy still there then being held.
+// A run shared out among shards still runs the copy's tests whole.
 #pragma once
 #include <signal.h>
 #include <sys/wait.h>
@@ -32,8 +33,12 @@ inline CopyEnd runTestCopy(const std::string& filter, const std::vector<std::str
     QFile out(log);
     char self[4096] = {};
     if (!out.open(QIODevice::WriteOnly) || ::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return end;
+    // The copy runs its tests whole, never the share of them this run was
+    // given among shards (GTEST_TOTAL_SHARDS), which may hold none of them.
+    std::vector<std::string> env(extra);
+    env.insert(env.end(), {"GTEST_TOTAL_SHARDS=1", "GTEST_SHARD_INDEX=0"});
     const pid_t child =
-        TestSupport::spawnChild({self, "--gtest_filter=" + filter}, extra, {out.handle(), out.handle()});
+        TestSupport::spawnChild({self, "--gtest_filter=" + filter}, env, {out.handle(), out.handle()});
     if (child <= 0) return end;
     end.started = true;
     pid_t ended = 0;

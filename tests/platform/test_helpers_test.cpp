@@ -64,6 +64,9 @@ void runTestIn(const fs::path& tmp, const std::string& test) {
     if (child == 0) {
         setenv("TMPDIR", tmp.c_str(), 1);
         unsetenv(TestSupport::RunHome::kVariable);
+        // The one test whole, not a shard's share of it (none, maybe).
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         char self[] = "/proc/self/exe";
         char quiet[] = "--gtest_brief=1";
         char* argv[] = {self, filter.data(), quiet, nullptr};

@@ -14,7 +14,8 @@
 // run, whatever XDG_CONFIG_HOME a test sets for a while (a test's folder,
 // removed before the run ends, would be made again by a later write). Every
 // run starts its sweeper first (temp_files.h), so that one that ends early
-// leaves its home and temporary folders to be removed.
+// leaves its home and temporary folders to be removed. Its locale is the
+// tests' own (run_locale.h).
 #pragma once
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -26,6 +27,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/run_locale.h"
 #include "support/temp_files.h"
 
 #ifdef QT_CORE_LIB
@@ -40,6 +42,7 @@ public:
     static constexpr const char* kVariable = "VELQUOR_TEST_HOME";
 
     RunHome() {
+        pinRunLocale();
         startSweeper();
         if (const char* inherited = getenv(kVariable); inherited && *inherited) {
             pinSettings(inherited);

@@ -81,6 +81,14 @@ public:
         // The run's temporary folder, unless the test names another.
         if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.starts_with("TMPDIR="); }))
             env.push_back("TMPDIR=" + fs::temp_directory_path().string());
+        // On a display, no session bus unless the test gives one: else the
+        // bus library starts one for the display (dbus-launch), a daemon of
+        // its own session that outlives the test where the test's process
+        // group is killed with its watcher.
+        if (!options.display.empty() && std::none_of(env.begin(), env.end(), [](const std::string& e) {
+                return e.starts_with("DBUS_SESSION_BUS_ADDRESS=");
+            }))
+            env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (runtime / "no-session-bus").string());
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -180,7 +180,9 @@ void Munsell::RGBbox_TextChange(int i) {
     // program writes is shown in the box's format.
     const Integer caret = f.isModified() ? Integer(before) : ValidateDataIn(text, 0, 255, 0, flag, before);
     if (!f.isModified()) writeBack(f, text);
-    RGBin[std::size_t(i)] = Integer(std::trunc(Text::toNumber(text, '.')));
+    // Read with the mark the box was written with: a clamped value comes
+    // back in the system's format ("255,0" under a comma locale).
+    RGBin[std::size_t(i)] = Integer(std::trunc(Text::toNumber(text)));
     GlobalVariables::PrefMunsell_RGBin[std::size_t(i)] = RGBin[std::size_t(i)];
     placeCaret(f, caret);
     RGBprime2HVC();

@@ -323,31 +323,42 @@ TEST_F(Road, ACompletionInATypedPathsFolderOpensItsFile) {
 }
 
 // The folder keys with the completions up go to their folder as from the
-// box, the list closed.
+// box. The program's list closes once the folder gone to is listed, as
+// nothing there completes what the box holds; the toolkit's list stays up
+// with every name of the folder gone to, none of which completes it, so the
+// list is not compared (changed on purpose). The lamps' folder stands in a
+// folder that holds nothing else, so that the folder gone up to is the
+// test's own, whatever the temporary folder holds.
 TEST_F(Road, AltUpCtrlUpAndCtrlShiftHWithTheCompletionsUpGoWhereTheToolkitsDialogGoes) {
-    Lamps lamps;
+    FolderOnDisk outer;
+    ASSERT_TRUE(outer.folder(QStringLiteral("booth")));
+    for (const char* n : {"lamp1.txt", "lamp2.txt", "lamp3.txt", "lamp4.txt", "lamp5.txt",
+                          "measurement_2024_booth_a.txt", "measurement_2024_booth_b.txt",
+                          "measurement_2024_booth_c.txt", "notes.csv", "x.txt", "Zebra.txt", "old.txt"})
+        ASSERT_TRUE(outer.file(QStringLiteral("booth/") + QLatin1String(n)));
+    ASSERT_TRUE(outer.folder(QStringLiteral("booth/sub")));
+    const Request inBooth{Mode::Open, outer.at(QStringLiteral("booth")), {}, {}};
     const QString home = QDir::cleanPath(QDir::homePath());
-    const QString parent = QFileInfo(lamps.disk.path()).absolutePath();
     for (const auto& [key, mods, to, what] :
-         {std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(Qt::AltModifier), parent, "Alt+Up"},
-          std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(Qt::ControlModifier), parent, "Ctrl+Up"},
+         {std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(Qt::AltModifier), outer.path(), "Alt+Up"},
+          std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(Qt::ControlModifier), outer.path(), "Ctrl+Up"},
           std::tuple{Qt::Key_H, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier), home, "Ctrl+Shift+H"}}) {
         SCOPED_TRACE(what);
-        std::array<bool, 2> listUp{};
-        int at = 0;
-        const auto [toolkit, ours] = walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+        bool oursClosed = false;
+        const auto [toolkit, ours] = walk(inBooth, Lamps::kRows, [&](Person& p) {
             p.type(QStringLiteral("lamp"));
             EXPECT_TRUE(FolderTest::waitFor(completionsUp, 5000));
             p.press(key, mods);
             p.until([&](const Met& m) { return m.folder == to; }, 5000);
-            listUp[std::size_t(at++)] = completionsUp();
+            if (qobject_cast<const FileDialog::Dialog*>(&p.dialog()))
+                oursClosed = FolderTest::waitFor([] { return !completionsUp(); }, 5000);
             p.press(Qt::Key_Escape);
             FolderTest::waitFor([] { return !completionsUp(); }, 5000);
         });
         EXPECT_EQ(Oracle::text(toolkit.folder), Oracle::text(to)) << "the oracle";
         EXPECT_EQ(Oracle::text(ours.folder), Oracle::text(toolkit.folder));
         EXPECT_EQ(Oracle::text(ours.name), Oracle::text(toolkit.name));
-        EXPECT_EQ(listUp[1], listUp[0]) << "the list of completions up after the key (the toolkit's first)";
+        EXPECT_TRUE(oursClosed) << "the program's list of completions closed in a folder where nothing completes \"lamp\"";
     }
 }
 

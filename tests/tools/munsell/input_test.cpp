@@ -69,6 +69,12 @@ TEST_F(MunsellInputTest, CommaSystemsTurnThePointIntoTheirSeparator) {
         w.ValidateDataIn(text, 0, 10, 1, flag, Integer(text.size()));
         EXPECT_EQ(text, "5,4") << typed;
     }
+    // A value over the limit is written back in the comma's format and
+    // read as the limit, not as its digits run together.
+    w.RGBbox[0]->setText("300");
+    EXPECT_EQ(text(w.RGBbox[0]), "255");
+    EXPECT_EQ(w.RGBin[0], 255);
+    EXPECT_EQ(GlobalVariables::PrefMunsell_RGBin[0], 255);
 }
 
 TEST_F(MunsellInputTest, ThreeSignificantDigits) {
