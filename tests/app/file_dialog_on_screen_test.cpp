@@ -241,6 +241,30 @@ protected:
         return "the dialog at " + (at ? text(*at) : std::string("none")) + ", not " + text(frame);
     }
 
+    // The dialog in front once the window manager has made its frame round
+    // its inside: that frame, and the inside's corner within it. Empty, a
+    // failure added, where it never is.
+    struct Framed {
+        QRect frame;
+        QPoint edge;
+    };
+    std::optional<Framed> framedDialog() {
+        const std::optional<AtspiObject> shown = dialogShown();
+        EXPECT_TRUE(shown) << "no dialog in front";
+        if (!shown) return std::nullopt;
+        std::optional<QRect> frame;
+        QRect inside;
+        const bool framed = client_->waitFor([&] {
+            frame = place("dialog");
+            inside = extents(*shown);
+            return frame && !inside.isEmpty() && frame->contains(inside);
+        });
+        EXPECT_TRUE(framed) << "the dialog's frame " << (frame ? text(*frame) : "none") << " is not round its inside "
+                            << text(inside);
+        if (!framed) return std::nullopt;
+        return Framed{*frame, inside.topLeft() - frame->topLeft()};
+    }
+
     Desktop desktop_spec_;
     AtspiObject window_;
     AtspiObject print_;
@@ -487,16 +511,11 @@ TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensStaysWhereDropped) {
     }, 30s)) << off;
     const unsigned long dialog = dialogWindow();
     ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
-    const std::optional<AtspiObject> shown = dialogShown();
-    ASSERT_TRUE(shown);
     // Its frame round its inside, as the window manager made it.
-    QRect inside;
-    ASSERT_TRUE(client_->waitFor([&] {
-        frame = place("dialog");
-        inside = extents(*shown);
-        return frame && !inside.isEmpty() && frame->contains(inside);
-    })) << "the dialog's frame " << (frame ? text(*frame) : "none") << " is not round its inside " << text(inside);
-    const QPoint edge = inside.topLeft() - frame->topLeft();
+    const std::optional<Framed> framed = framedDialog();
+    ASSERT_TRUE(framed);
+    frame = framed->frame;
+    const QPoint edge = framed->edge;
     // Dropped once across the two screens, its centre 100 right of the
     // left's edge: the right screen's, as Qt counts a window's screen
     // (moved again only where the window manager never took the move).
@@ -553,15 +572,10 @@ TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensAndMaximisedOnTheOtherC
     ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
     const unsigned long dialog = dialogWindow();
     ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
-    const std::optional<AtspiObject> shown = dialogShown();
-    ASSERT_TRUE(shown);
-    QRect inside;
-    ASSERT_TRUE(client_->waitFor([&] {
-        frame = place("dialog");
-        inside = extents(*shown);
-        return frame && !inside.isEmpty() && frame->contains(inside);
-    })) << "the dialog's frame " << (frame ? text(*frame) : "none") << " is not round its inside " << text(inside);
-    const QPoint edge = inside.topLeft() - frame->topLeft();
+    const std::optional<Framed> framed = framedDialog();
+    ASSERT_TRUE(framed);
+    frame = framed->frame;
+    const QPoint edge = framed->edge;
     // Its centre 30 left of the right screen's edge.
     const QPoint to(1280 - 30 - frame->width() / 2, 100);
     const QRect dropped(to - edge, frame->size());
