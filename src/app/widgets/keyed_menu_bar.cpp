@@ -1,11 +1,16 @@
 #include "app/widgets/keyed_menu_bar.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 
-KeyedMenuBar::KeyedMenuBar(QWidget* parent) : QMenuBar(parent) {}
+KeyedMenuBar::KeyedMenuBar(QWidget* parent) : QMenuBar(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && now->window() == window()) keysBefore_ = now;
+    });
+}
 
 bool KeyedMenuBar::keysOnTitle() const {
     const QAction* active = activeAction();
@@ -24,6 +29,19 @@ void KeyedMenuBar::focusInEvent(QFocusEvent* event) {
     QAccessibleEvent told(this, QAccessible::Focus);
     told.setChild(int(actions().indexOf(activeAction())));
     QAccessible::updateAccessibility(&told);
+}
+
+void KeyedMenuBar::focusOutEvent(QFocusEvent* event) {
+    const QAction* active = activeAction();
+    const bool hadKeys = active && !(active->menu() && active->menu()->isVisible());
+    QMenuBar::focusOutEvent(event);
+    // Qt gives the keys back to their control only while the bar still has
+    // them; with the window gone from the keys the bar stays its focus.
+    if (!hadKeys || event->reason() != Qt::ActiveWindowFocusReason) return;
+    QWidget* back = keysBefore_;
+    if (back && back->window() == window() && window()->focusWidget() == this && back->isEnabled() &&
+        back->isVisibleTo(window()))
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyedMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {

@@ -218,6 +218,42 @@ TEST_F(MenuBarKeysTest, AltAloneLightsTheFirstTitleAndF10LeavesTheKeysWhereTheyW
     EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
 }
 
+// The window losing the keys while its bar has them (another window
+// activated, as a dialog opened by its shortcut is) gives them back, once
+// the window has them again, to the control that had them before the bar,
+// no title lit: the bar kept them unseen, Escape no longer giving them back.
+TEST_F(MenuBarKeysTest, TheWindowLosingTheKeysWhileTheBarHasThemGivesThemBackToItsControl) {
+    TopWindow& w = top();
+    QMenuBar& bar = *w.menuBar();
+    const struct Road {
+        const char* name;
+        bool escapeFirst;
+    } roads[] = {{"Escape out of a menu", true}, {"Alt alone", false}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_NO_FATAL_FAILURE(keysTo(*w.InfoButton));
+        if (road.escapeFirst)
+            ASSERT_EQ(openAndEscape(w, Qt::Key_T, Qt::AltModifier), "&Tools");
+        else
+            ASSERT_NO_FATAL_FAILURE(altAlone());
+        ASSERT_NE(titleWithTheKeys(bar), "");
+
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Another window"));
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return litTitles(bar).empty(); }, kWaitMs))
+            << "lit with the keys in another window: " << ::testing::PrintToString(litTitles(bar));
+        other.close();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, kWaitMs));
+        EXPECT_EQ(keysBackOn(*w.InfoButton), "");
+        EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
+    }
+}
+
 // A title the pointer rests on, the keys elsewhere, is drawn as the style
 // draws it: only the keys' title is lit.
 TEST_F(MenuBarKeysTest, ATitleUnderThePointerIsNotLitWhileTheKeysAreElsewhere) {
