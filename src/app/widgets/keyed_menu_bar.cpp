@@ -3,14 +3,40 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
+
+namespace {
+
+// Every press of the mouse in the program, seen before its widget takes it,
+// while the bar has the keys: it gives them back as Escape does. An object
+// of its own, since the framework's bar takes the program's events for its
+// Alt key and lets them go as Alt is released.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(KeyedMenuBar* bar) : QObject(bar), bar_(bar) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && bar_->keysOnTitle()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar_, &escape);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    KeyedMenuBar* bar_;
+};
+
+}  // namespace
 
 KeyedMenuBar::KeyedMenuBar(QWidget* parent) : QMenuBar(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now != this && now->window() == window()) keysBefore_ = now;
     });
+    qApp->installEventFilter(new PressWatch(this));
 }
+
 
 bool KeyedMenuBar::keysOnTitle() const {
     const QAction* active = activeAction();

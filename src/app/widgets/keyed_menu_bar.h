@@ -13,7 +13,9 @@
 // activated, a dialog opened by its shortcut) ends the bar's keyboard mode
 // and leaves the window's keys to the control that had them before the
 // bar, where Qt left them on the bar, unseen, Escape no longer giving them
-// back, once the window had the keys again.
+// back, once the window had the keys again. A press of the mouse in the
+// window away from the bar gives the keys back as Escape does, as desktop
+// programs end a menu bar's keyboard mode, where the bar kept them.
 #pragma once
 #include <QMenuBar>
 #include <QPointer>

@@ -254,6 +254,25 @@ TEST_F(MenuBarKeysTest, TheWindowLosingTheKeysWhileTheBarHasThemGivesThemBackToI
     }
 }
 
+// A press of the mouse in the window away from the bar, the bar having
+// the keys, gives them back as Escape does: the bar kept them, its title
+// lit, and typed keys went to it.
+TEST_F(MenuBarKeysTest, APressAwayFromTheBarGivesTheKeysBack) {
+    TopWindow& w = top();
+    QMenuBar& bar = *w.menuBar();
+    ASSERT_NO_FATAL_FAILURE(keysTo(*w.InfoButton));
+    ASSERT_NO_FATAL_FAILURE(altAlone());
+    ASSERT_EQ(titleWithTheKeys(bar), "&File");
+    QWidget* away = w.centralWidget();
+    ASSERT_NE(away, nullptr);
+    const QPoint at(2, away->height() - 2);
+    QTest::mousePress(away, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(away, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(keysBackOn(*w.InfoButton), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return litTitles(bar).empty(); }, kWaitMs))
+        << "still lit: " << ::testing::PrintToString(litTitles(bar));
+}
+
 // A title the pointer rests on, the keys elsewhere, is drawn as the style
 // draws it: only the keys' title is lit.
 TEST_F(MenuBarKeysTest, ATitleUnderThePointerIsNotLitWhileTheKeysAreElsewhere) {
