@@ -64,10 +64,7 @@ void KeyedMenuBar::focusOutEvent(QFocusEvent* event) {
     // Qt gives the keys back to their control only while the bar still has
     // them; with the window gone from the keys the bar stays its focus.
     if (!hadKeys || event->reason() != Qt::ActiveWindowFocusReason) return;
-    QWidget* back = keysBefore_;
-    if (back && back->window() == window() && window()->focusWidget() == this && back->isEnabled() &&
-        back->isVisibleTo(window()))
-        back->setFocus(Qt::OtherFocusReason);
+    if (keysBefore_) keysBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyedMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {

@@ -252,6 +252,14 @@ TEST_F(MenuBarKeysTest, TheWindowLosingTheKeysWhileTheBarHasThemGivesThemBackToI
         EXPECT_EQ(keysBackOn(*w.InfoButton), "");
         EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
     }
+    // The program giving the keys to a control of the window itself: they
+    // stay there.
+    ASSERT_NO_FATAL_FAILURE(altAlone());
+    ASSERT_EQ(titleWithTheKeys(bar), "&File");
+    w.InstrumentList->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.InstrumentList->hasFocus()) << "the keys on " << QApplication::focusWidget()->metaObject()->className();
+    EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
 }
 
 // A press of the mouse in the window away from the bar, the bar having
