@@ -1,11 +1,42 @@
 #include "app/widgets/keyed_menu_bar.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
 
-KeyedMenuBar::KeyedMenuBar(QWidget* parent) : QMenuBar(parent) {}
+namespace {
+
+// Every press of the mouse in the program, seen before its widget takes it,
+// while the bar has the keys: it gives them back as Escape does. An object
+// of its own, since the framework's bar takes the program's events for its
+// Alt key and lets them go as Alt is released.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(KeyedMenuBar* bar) : QObject(bar), bar_(bar) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && bar_->keysOnTitle()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar_, &escape);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    KeyedMenuBar* bar_;
+};
+
+}  // namespace
+
+KeyedMenuBar::KeyedMenuBar(QWidget* parent) : QMenuBar(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && now->window() == window()) keysBefore_ = now;
+    });
+    qApp->installEventFilter(new PressWatch(this));
+}
+
 
 bool KeyedMenuBar::keysOnTitle() const {
     const QAction* active = activeAction();
@@ -24,6 +55,16 @@ void KeyedMenuBar::focusInEvent(QFocusEvent* event) {
     QAccessibleEvent told(this, QAccessible::Focus);
     told.setChild(int(actions().indexOf(activeAction())));
     QAccessible::updateAccessibility(&told);
+}
+
+void KeyedMenuBar::focusOutEvent(QFocusEvent* event) {
+    const QAction* active = activeAction();
+    const bool hadKeys = active && !(active->menu() && active->menu()->isVisible());
+    QMenuBar::focusOutEvent(event);
+    // Qt gives the keys back to their control only while the bar still has
+    // them; with the window gone from the keys the bar stays its focus.
+    if (!hadKeys || event->reason() != Qt::ActiveWindowFocusReason) return;
+    if (keysBefore_) keysBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyedMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {

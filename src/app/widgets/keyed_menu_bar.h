@@ -9,8 +9,16 @@
 // GTK and other desktop programs highlight it. The title that takes the keys
 // with the bar is told to a screen reader as the bar takes them (Qt tells
 // only a later move along the bar), so Alt alone is heard as "File".
+// The window losing the keys while the bar has them (another window
+// activated, a dialog opened by its shortcut) ends the bar's keyboard mode
+// and leaves the window's keys to the control that had them before the
+// bar, where Qt left them on the bar, unseen, Escape no longer giving them
+// back, once the window had the keys again. A press of the mouse in the
+// window away from the bar gives the keys back as Escape does, as desktop
+// programs end a menu bar's keyboard mode, where the bar kept them.
 #pragma once
 #include <QMenuBar>
+#include <QPointer>
 
 class KeyedMenuBar : public QMenuBar {
     Q_OBJECT
@@ -23,5 +31,10 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+
+private:
+    // The window's control that last had the keys other than the bar.
+    QPointer<QWidget> keysBefore_;
 };

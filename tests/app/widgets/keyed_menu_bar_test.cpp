@@ -218,6 +218,69 @@ TEST_F(MenuBarKeysTest, AltAloneLightsTheFirstTitleAndF10LeavesTheKeysWhereTheyW
     EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
 }
 
+// The window losing the keys while its bar has them (another window
+// activated, as a dialog opened by its shortcut is) gives them back, once
+// the window has them again, to the control that had them before the bar,
+// no title lit: the bar kept them unseen, Escape no longer giving them back.
+TEST_F(MenuBarKeysTest, TheWindowLosingTheKeysWhileTheBarHasThemGivesThemBackToItsControl) {
+    TopWindow& w = top();
+    QMenuBar& bar = *w.menuBar();
+    const struct Road {
+        const char* name;
+        bool escapeFirst;
+    } roads[] = {{"Escape out of a menu", true}, {"Alt alone", false}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_NO_FATAL_FAILURE(keysTo(*w.InfoButton));
+        if (road.escapeFirst)
+            ASSERT_EQ(openAndEscape(w, Qt::Key_T, Qt::AltModifier), "&Tools");
+        else
+            ASSERT_NO_FATAL_FAILURE(altAlone());
+        ASSERT_NE(titleWithTheKeys(bar), "");
+
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Another window"));
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return litTitles(bar).empty(); }, kWaitMs))
+            << "lit with the keys in another window: " << ::testing::PrintToString(litTitles(bar));
+        other.close();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, kWaitMs));
+        EXPECT_EQ(keysBackOn(*w.InfoButton), "");
+        EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
+    }
+    // The program giving the keys to a control of the window itself: they
+    // stay there.
+    ASSERT_NO_FATAL_FAILURE(altAlone());
+    ASSERT_EQ(titleWithTheKeys(bar), "&File");
+    w.InstrumentList->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.InstrumentList->hasFocus()) << "the keys on " << QApplication::focusWidget()->metaObject()->className();
+    EXPECT_EQ(litTitles(bar), std::vector<std::string>{});
+}
+
+// A press of the mouse in the window away from the bar, the bar having
+// the keys, gives them back as Escape does: the bar kept them, its title
+// lit, and typed keys went to it.
+TEST_F(MenuBarKeysTest, APressAwayFromTheBarGivesTheKeysBack) {
+    TopWindow& w = top();
+    QMenuBar& bar = *w.menuBar();
+    ASSERT_NO_FATAL_FAILURE(keysTo(*w.InfoButton));
+    ASSERT_NO_FATAL_FAILURE(altAlone());
+    ASSERT_EQ(titleWithTheKeys(bar), "&File");
+    QWidget* away = w.centralWidget();
+    ASSERT_NE(away, nullptr);
+    const QPoint at(2, away->height() - 2);
+    QTest::mousePress(away, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(away, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(keysBackOn(*w.InfoButton), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return litTitles(bar).empty(); }, kWaitMs))
+        << "still lit: " << ::testing::PrintToString(litTitles(bar));
+}
+
 // A title the pointer rests on, the keys elsewhere, is drawn as the style
 // draws it: only the keys' title is lit.
 TEST_F(MenuBarKeysTest, ATitleUnderThePointerIsNotLitWhileTheKeysAreElsewhere) {
