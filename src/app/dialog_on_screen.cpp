@@ -272,7 +272,7 @@ private:
     // size, the window system may still report that frame a while.
     bool frameIsNew() const {
         const std::optional<QMargins> frame = Screens::reportedFrame(dialog_);
-        return frame != fitted_ && !(frame && had(*frame));
+        return frame != fitted_ && (fittedByHeldFrame_ || !(frame && had(*frame)));
     }
     bool had(const QMargins& frame) const {
         return std::find(framesHad_.begin(), framesHad_.end(), frame) != framesHad_.end();
@@ -403,6 +403,8 @@ private:
     // The whole frames it has had: fitted for, or reported maximised (a
     // few: its own, a maximised one, a new theme's).
     std::vector<QMargins> framesHad_;
+    std::vector<QMargins> heldFrames_;  // those reported maximised or full screen
+    bool fittedByHeldFrame_ = false;    // the last fit read one of them
     static constexpr std::size_t kMostFramesHad = 8;
     // The window system's answer to the place a fit asked. A fit takes the
     // asked place for the dialog's until the answer is due
@@ -431,7 +433,12 @@ void OnScreen::fit(bool changed) {
     // panel, its screen removed) is fitted for as it is restored.
     if (held()) {
         heldChange_ = heldChange_ || changed;
-        keepHad(Screens::reportedFrame(dialog_));
+        const std::optional<QMargins> frame = Screens::reportedFrame(dialog_);
+        keepHad(frame);
+        if (frame && (dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+            std::find(heldFrames_.begin(), heldFrames_.end(), *frame) == heldFrames_.end() &&
+            heldFrames_.size() < kMostFramesHad)
+            heldFrames_.push_back(*frame);
         return;
     }
     onTarget();
@@ -461,6 +468,13 @@ void OnScreen::fit(bool changed) {
     }
     fitted_ = Screens::reportedFrame(dialog_);
     keepHad(fitted_);
+    // Fitted restored by the frame it had maximised (the window manager's
+    // own frame not yet read): its own frame, had as it may be, is fitted
+    // for once it comes. Kept as had, it was never fitted for: a dialog
+    // larger than its screen, restored after the screen shrank, was left
+    // with its borders past the screen's sides and bottom.
+    fittedByHeldFrame_ =
+        fitted_ && std::find(heldFrames_.begin(), heldFrames_.end(), *fitted_) != heldFrames_.end();
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
     // A dialog of a layout gives way by its parts; one laid out by its
     // controls' own places scrolls them.

@@ -348,6 +348,52 @@ TEST_F(FileDialogOnScreen, AGrownSaveDialogFollowsItsScreenToASmallerMode) {
     EXPECT_TRUE(answers());
 }
 
+// Found on the roads: at 200 % a Save dialog the person had grown nearly
+// as large as its 1024 by 768 screen, maximised under openbox, its screen's
+// mode made 800 by 600 and restored, was fitted by the maximised frame (of
+// no borders) read as it was restored, and never by its own frame once that
+// came, the dialog having had it before: its frame lay 1 px past each side
+// of the screen and 5 px past its foot.
+TEST_F(FileDialogOnScreen, AGrownDialogMaximisedAsItsScreenShrankIsRestoredWithinIt) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768, .modes = true}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::string off;
+    ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
+    const unsigned long dialog = dialogWindow();
+    ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
+    // Grown by the person nearly to the screen's size (in its pixels; the
+    // program counts half as many), as a drag of its corner does.
+    const std::string grow = "DISPLAY=" + desktop_->display() + " xdotool windowsize " + std::to_string(dialog) +
+                             " 1010 730";
+    std::optional<QRect> frame;
+    ASSERT_TRUE(client_->waitFor([&] {
+        frame = place("dialog");
+        if (frame && frame->width() >= 500 && frame->height() >= 360) return true;
+        (void)std::system(grow.c_str());
+        return client_->waitFor([&] {
+            frame = place("dialog");
+            return frame && frame->width() >= 500 && frame->height() >= 360;
+        }, 3s);
+    }, 60s)) << "the dialog never grew: " << (frame ? text(*frame) : "none");
+    ASSERT_TRUE(setMaximised(dialog, true));
+    ASSERT_TRUE(client_->waitFor([&] {
+        frame = place("dialog");
+        return frame && frame->width() >= 510 && frame->height() >= 380;
+    }, 30s)) << "never maximised: " << (frame ? text(*frame) : "none");
+    ASSERT_TRUE(desktop_->setMode(800, 600)) << "the screen's mode was not set";
+    std::optional<QRect> screen;
+    ASSERT_TRUE(client_->waitFor([&] {
+        screen = place("screen");
+        return screen && screen->width() <= 400 && screen->height() <= 300;
+    }, 30s)) << "the program never heard of the screen's new mode";
+    ASSERT_TRUE(setMaximised(dialog, false));
+    EXPECT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << "restored on 800 by 600: " << off;
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
 // A file dialog of no parent opens on the screen the pointer is on, a
 // second one too, wholly within it; moved by the person to another screen,
 // smaller than itself, it is fitted there; that screen removed (a
