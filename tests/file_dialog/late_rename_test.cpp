@@ -6,8 +6,9 @@
 // even where the listing, showing the rename first, moved the row on; the
 // person's own move meanwhile (a key, a click, a type that lists nothing)
 // keeps the row they went to, as does one made once the answer came and
-// before the listing shows it. Run in a fresh copy of the test executable
-// with the shims that make one folder such a share and hold a post.
+// before the listing shows it, the rows sorted either way. Run in a fresh
+// copy of the test executable with the shims that make one folder such a
+// share and hold a post.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -103,9 +105,6 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
     };
     const QStringList before{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("d.txt")};
     const QStringList after{QStringLiteral("b.txt"), QStringLiteral("c.txt"), QStringLiteral("d.txt")};
-    const auto shows = [&](const QStringList& names) {
-        return dialog.model().complete() && namesOf(dialog.model()) == names;
-    };
 
     struct Case {
         const char* road;
@@ -115,6 +114,7 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
         // The person's, once the answer has come and before the listing
         // shows the rename (the answer first only).
         std::function<void()> answered = {};
+        Qt::SortOrder order = Qt::AscendingOrder;  // by name
     };
     const std::vector<Case> cases = {
         {"the person still, the listing first", true, [] {}, "c.txt"},
@@ -139,6 +139,10 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
              key(*detail, Qt::Key_End);
              key(*detail, Qt::Key_Home);
          }},
+        {"the person still, the answer first, sorted Z to A", false, [] {}, "c.txt", {}, Qt::DescendingOrder},
+        {"Up once the answer came, before the listing, sorted Z to A", false, [] {}, "b.txt",
+         [&] { key(*detail, Qt::Key_Up); }, Qt::DescendingOrder},
+        {"the person still, the listing first, sorted Z to A", true, [] {}, "c.txt", {}, Qt::DescendingOrder},
         {"Down, then a type that lists nothing, the answer first", false,
          [&] {
              key(*detail, Qt::Key_Down);
@@ -153,8 +157,14 @@ TEST(LateRenameInChild, ARenameAnsweredLateKeepsTheEntryCurrentUnderItsNewNameUn
         if (::access(at("c.txt").constData(), F_OK) == 0) {
             ASSERT_EQ(::rename(at("c.txt").constData(), at("a.txt").constData()), 0);
         }
+        detail->sortByColumn(0, c.order);
         types->setListIndex(0);
-        ASSERT_TRUE(waitFor([&] { return shows(before); })) << namesOf(dialog.model()).join(u' ').toStdString();
+        const auto shows = [&](QStringList names) {
+            if (c.order == Qt::DescendingOrder) std::reverse(names.begin(), names.end());
+            return dialog.model().complete() && namesOf(dialog.model()) == names;
+        };
+        ASSERT_TRUE(waitFor([&] { return shows(before); }))
+            << namesOf(dialog.model()).join(u' ').toStdString() << (dialog.model().complete() ? "" : ", not complete");
         detail->setFocus();
         detail->setCurrentIndex(dialog.model().index(rowOf("a.txt"), 0));
         ASSERT_EQ(currentName(), QStringLiteral("a.txt"));
