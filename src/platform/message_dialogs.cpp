@@ -202,7 +202,16 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
         return;
     }
     box.setDetailedText(whole);
-    const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
+    const QString& first = lines.constFirst();
+    const auto start = [&first](qsizetype k) { return first.left(k) + QStringLiteral("..."); };
+    // The room of the details once opened is kept below the box, unless it
+    // would leave not one character of the text to show (28 pt on 200 % of
+    // 1024 by 768, where a question of deleting a file showed "..." alone):
+    // the text then shows as far as the screen holds it, the opened details
+    // reaching past the screen's foot below the buttons.
+    int detailsRoom = kDetailsRoom;
+    const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + detailsRoom <= room; };
+    if (!fits(start(1))) detailsRoom = 0;
     const auto firstLines = [&lines](qsizetype n) {
         return QStringList(lines.mid(0, n)).join(QLatin1Char('\n')) + QStringLiteral("\n...");
     };
@@ -211,8 +220,6 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
         box.setText(firstLines(n));
         return;
     }
-    const QString& first = lines.constFirst();
-    const auto start = [&first](qsizetype k) { return first.left(k) + QStringLiteral("..."); };
     const qsizetype perLine = wrapWidth / std::max(1, fm.horizontalAdvance(QLatin1Char('i')));
     const qsizetype chars =
         largestFitting(std::min(first.size(), most * perLine), [&](qsizetype k) { return fits(start(k)); });
