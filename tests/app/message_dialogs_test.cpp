@@ -577,6 +577,39 @@ TEST(MessageDialogs, ABoxAtTheLargestFontOnASmallScreenShowsItsTextNotAnEllipsis
     QApplication::setFont(was);
 }
 
+// Mended fault: the import's question of its scale at 9 pt on 1280 by 720,
+// which fits the screen as the toolkit lays it out, was as wide as the
+// widest box (800 px), its text in its left part: its least width was taken
+// for its widest word. It is as wide as the toolkit's box, within a letter.
+TEST(MessageDialogs, TheScaleQuestionThatFitsIsAsWideAsTheToolkitsBox) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1280, 720));
+    const QFont was = QApplication::font();
+    QFont small = was;
+    small.setFamily(QStringLiteral("DejaVu Sans"));
+    small.setPointSize(9);
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        small.setBold(bold);
+        QApplication::setFont(small);
+        ScaleCheckDialog box("/home/a/Lamp-1.txt");
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QMessageBox toolkit(QMessageBox::Warning, box.windowTitle(), box.text());
+        toolkit.setInformativeText(box.informativeText());
+        toolkit.addButton(QStringLiteral("No change"), QMessageBox::RejectRole);
+        toolkit.addButton(QStringLiteral("Scale R to 1"), QMessageBox::AcceptRole);
+        toolkit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolkit));
+        EXPECT_LE(box.width(), toolkit.width() + QFontMetrics(small).averageCharWidth())
+            << "the toolkit's box " << toolkit.width() << " px wide";
+        EXPECT_EQ(box.findChild<QAbstractScrollArea*>(), nullptr);
+    }
+    QApplication::setFont(was);
+}
+
 // A name the box's own wrap breaks (at its hyphens, between CJK characters
 // or emoji) fits its lines whole and is shown whole, as the box showed it
 // before names were cut; one no wrap breaks is cut in its middle, each of
