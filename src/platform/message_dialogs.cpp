@@ -68,6 +68,23 @@ int widestBox(const QRect& area) {
 }
 int wrapsPast(const QRect& area) { return std::min(area.width() / 2, 500); }
 
+// The widest of the text's words, a word being what lies between two places
+// where the box's wrap may break a line (see withWordsThatFit).
+int widestWord(const QString& text, const QFontMetrics& fm) {
+    int widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype next = breaks.toNextBoundary();
+        if (next <= at) next = text.size();
+        qsizetype end = next;
+        while (end > at && text.at(end - 1).isSpace()) --end;
+        widest = std::max(widest, fm.horizontalAdvance(text.mid(at, end - at)));
+        at = next;
+    }
+    return widest;
+}
+
 // A text that wrapped at the box's usual width would be taller than the
 // screen (a large font on a small screen: at 200 % on 1024 by 768 at 20 pt
 // bold, the box at half the screen's width, the message of a missing
@@ -95,8 +112,12 @@ bool widenedToFit(QMessageBox& box, const QString& text, const QRect& area, int 
     const int most = widest - beside;
     // Wider than where the box starts to wrap, so that it wraps the line,
     // and than its widest word (a name cut to the widest line), which the
-    // line's least width would otherwise leave past its side.
-    const int least = std::max({1, wrapsPast(area) - beside + 1, std::min(most, line->minimumSizeHint().width())});
+    // line's least width would otherwise leave past its side. The word is
+    // measured, not taken from the line's least size, which the box gives
+    // as its whole line's width (the question at 9 pt on 1280 by 720 was
+    // as wide as the widest box, its text in its left half).
+    const int word = widestWord(text, line->fontMetrics()) + 1;
+    const int least = std::max({1, wrapsPast(area) - beside + 1, std::min(most, word)});
     const auto fits = [&](int width) {
         const QSize size = boxFor(width);
         return size.width() <= widest && size.height() <= room;
@@ -202,7 +223,16 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
         return;
     }
     box.setDetailedText(whole);
-    const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
+    const QString& first = lines.constFirst();
+    const auto start = [&first](qsizetype k) { return first.left(k) + QStringLiteral("..."); };
+    // The room of the details once opened is kept below the box, unless it
+    // would leave not one character of the text to show (28 pt on 200 % of
+    // 1024 by 768, where a question of deleting a file showed "..." alone):
+    // the text then shows as far as the screen holds it, the opened details
+    // reaching past the screen's foot below the buttons.
+    int detailsRoom = kDetailsRoom;
+    const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + detailsRoom <= room; };
+    if (!fits(start(1))) detailsRoom = 0;
     const auto firstLines = [&lines](qsizetype n) {
         return QStringList(lines.mid(0, n)).join(QLatin1Char('\n')) + QStringLiteral("\n...");
     };
@@ -211,8 +241,6 @@ void fitOnScreen(QMessageBox& box, const QString& whole) {
         box.setText(firstLines(n));
         return;
     }
-    const QString& first = lines.constFirst();
-    const auto start = [&first](qsizetype k) { return first.left(k) + QStringLiteral("..."); };
     const qsizetype perLine = wrapWidth / std::max(1, fm.horizontalAdvance(QLatin1Char('i')));
     const qsizetype chars =
         largestFitting(std::min(first.size(), most * perLine), [&](qsizetype k) { return fits(start(k)); });

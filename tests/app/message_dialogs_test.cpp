@@ -527,6 +527,89 @@ TEST(MessageDialogs, TheDetailsOfABoxAreReachedByTabSelectedByKeysAndTypingThere
     }
 }
 
+// Mended fault: at 28 pt bold on 200 % of 1024 by 768 a box holding its
+// whole text in its details kept the details' room below it and so had no
+// room for one character of its text: the file dialog's question of
+// deleting a file of a long name showed "..." alone above its Yes and No,
+// where the toolkit's own box had shown the question. The text shows as far
+// as the screen holds it, the whole in the details, at 28 pt as at 20.
+TEST(MessageDialogs, ABoxAtTheLargestFontOnASmallScreenShowsItsTextNotAnEllipsisAlone) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    TestSupport::ScreenSetTo screen;
+    const QFont was = QApplication::font();
+    QFont largest = was;  // as the desktop's font (qt6ct) gives it
+    largest.setFamily(QStringLiteral("DejaVu Sans"));
+    largest.setPointSize(28);
+    largest.setBold(true);
+    QFont large = largest;
+    large.setPointSize(20);
+    const QString name = QStringLiteral("Lamp_measurements_").repeated(3) + QStringLiteral("long_name_e\u0301\u0301_\u65e5\u672c\u8a9e_\U0001F600.txt");
+    const QString questions[] = {QStringLiteral("Are you sure you want to delete '%1'?").arg(name),
+                                 QStringLiteral("'%1' is write protected.\nDo you want to delete it anyway?").arg(name)};
+    const struct {
+        const char* road;
+        QFont font;
+    } roads[] = {{"28 pt bold", largest}, {"20 pt bold", large}};
+    screen.set(QSize(512, 384));
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        QApplication::setFont(road.font);
+        for (const QString& question : questions) {
+            SCOPED_TRACE(question.toStdString());
+            QDialog over;
+            over.show();
+            QString shown, details;
+            TestSupport::ModalCloser closer([&](QWidget& w) {
+                auto* box = qobject_cast<QMessageBox*>(&w);
+                if (!box) return;
+                shown = box->text();
+                details = box->detailedText();
+            });
+            Messages::warningOver(&over, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No);
+            EXPECT_EQ(details, question) << "the whole question not in the details";
+            // More than an ellipsis: the question's first words as it reads.
+            const QString opening = question.left(5);
+            EXPECT_TRUE(shown.startsWith(opening)) << "shown: " << shown.toStdString();
+        }
+    }
+    QApplication::setFont(was);
+}
+
+// Mended fault: the import's question of its scale at 9 pt on 1280 by 720,
+// which fits the screen as the toolkit lays it out, was as wide as the
+// widest box (800 px), its text in its left part: its least width was taken
+// for its widest word. It is as wide as the toolkit's box, within a letter.
+TEST(MessageDialogs, TheScaleQuestionThatFitsIsAsWideAsTheToolkitsBox) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1280, 720));
+    const QFont was = QApplication::font();
+    QFont small = was;
+    small.setFamily(QStringLiteral("DejaVu Sans"));
+    small.setPointSize(9);
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        small.setBold(bold);
+        QApplication::setFont(small);
+        ScaleCheckDialog box("/home/a/Lamp-1.txt");
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QMessageBox toolkit(QMessageBox::Warning, box.windowTitle(), box.text());
+        toolkit.setInformativeText(box.informativeText());
+        toolkit.addButton(QStringLiteral("No change"), QMessageBox::RejectRole);
+        toolkit.addButton(QStringLiteral("Scale R to 1"), QMessageBox::AcceptRole);
+        toolkit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&toolkit));
+        EXPECT_LE(box.width(), toolkit.width() + QFontMetrics(small).averageCharWidth())
+            << "the toolkit's box " << toolkit.width() << " px wide";
+        EXPECT_EQ(box.findChild<QAbstractScrollArea*>(), nullptr);
+    }
+    QApplication::setFont(was);
+}
+
 // A name the box's own wrap breaks (at its hyphens, between CJK characters
 // or emoji) fits its lines whole and is shown whole, as the box showed it
 // before names were cut; one no wrap breaks is cut in its middle, each of
