@@ -68,10 +68,10 @@ int widestBox(const QRect& area) {
 }
 int wrapsPast(const QRect& area) { return std::min(area.width() / 2, 500); }
 
-// The widest of the text's words, a word being what lies between two places
-// where the box's wrap may break a line (see withWordsThatFit).
-int widestWord(const QString& text, const QFontMetrics& fm) {
-    int widest = 0;
+// The text's words in order, each with the spaces after it: a word is what
+// lies between two places where the box's wrap may break a line (a space,
+// after a hyphen, between CJK characters).
+void forEachWord(const QString& text, const std::function<void(const QString& word, const QString& after)>& take) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype at = 0;
     while (at < text.size()) {
@@ -79,9 +79,15 @@ int widestWord(const QString& text, const QFontMetrics& fm) {
         if (next <= at) next = text.size();
         qsizetype end = next;
         while (end > at && text.at(end - 1).isSpace()) --end;
-        widest = std::max(widest, fm.horizontalAdvance(text.mid(at, end - at)));
+        take(text.mid(at, end - at), text.mid(end, next - end));
         at = next;
     }
+}
+
+// The widest of the text's words.
+int widestWord(const QString& text, const QFontMetrics& fm) {
+    int widest = 0;
+    forEachWord(text, [&](const QString& word, const QString&) { widest = std::max(widest, fm.horizontalAdvance(word)); });
     return widest;
 }
 
@@ -168,18 +174,10 @@ int widestLine(QMessageBox& box, const QRect& area) {
 // the "…", its two parts each whole.
 QString withWordsThatFit(const QString& text, const QFontMetrics& fm, int most) {
     QString shown;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype next = breaks.toNextBoundary();
-        if (next <= at) next = text.size();
-        qsizetype end = next;
-        while (end > at && text.at(end - 1).isSpace()) --end;
-        const QString word = text.mid(at, end - at);
+    forEachWord(text, [&](const QString& word, const QString& after) {
         shown += fm.horizontalAdvance(word) > most ? fm.elidedText(word, Qt::ElideMiddle, most) : word;
-        shown += text.mid(end, next - end);
-        at = next;
-    }
+        shown += after;
+    });
     return shown;
 }
 
