@@ -233,6 +233,29 @@ protected:
         return window && std::system(move.c_str()) == 0;
     }
 
+    // Grows the window (xdotool's window argument: an id, or
+    // "getactivewindow") through the window manager to `size` in the
+    // screen's pixels, as a drag of its corner does, asked again until the
+    // program has its frame at least `seen` in its units; says where it
+    // stayed where it never grows.
+    std::string grownTo(const std::string& window, const QSize& size, const QSize& seen) {
+        const std::string grow = "DISPLAY=" + desktop_->display() + " xdotool windowsize " + window + " " +
+                                 std::to_string(size.width()) + " " + std::to_string(size.height());
+        std::optional<QRect> frame;
+        const auto grown = [&] {
+            frame = place("dialog");
+            return frame && frame->width() >= seen.width() && frame->height() >= seen.height();
+        };
+        if (client_->waitFor([&] {
+                if (grown()) return true;
+                (void)std::system(grow.c_str());
+                return client_->waitFor(grown, 3s);
+            }, 60s))
+            return {};
+        return "the dialog never grew to " + std::to_string(seen.width()) + " by " + std::to_string(seen.height()) +
+               ": " + (frame ? text(*frame) : std::string("none"));
+    }
+
     // Waits for the dialog's frame to be `frame`; says where it is where it
     // never comes there.
     std::string awaitFrame(const QRect& frame, std::chrono::milliseconds within = 30s) {
@@ -325,17 +348,7 @@ TEST_F(FileDialogOnScreen, AGrownSaveDialogFollowsItsScreenToASmallerMode) {
     ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
     // Grown by the person, through the window manager, as a drag of its
     // corner does.
-    const std::string grow = "DISPLAY=" + desktop_->display() + " xdotool getactivewindow windowsize 921 592";
-    std::optional<QRect> frame;
-    ASSERT_TRUE(client_->waitFor([&] {
-        frame = place("dialog");
-        if (frame && frame->width() >= 921 && frame->height() >= 592) return true;
-        (void)std::system(grow.c_str());
-        return client_->waitFor([&] {
-            frame = place("dialog");
-            return frame && frame->width() >= 921 && frame->height() >= 592;
-        }, 3s);
-    }, 60s)) << "the dialog never grew to 921 by 592: " << (frame ? text(*frame) : "none");
+    ASSERT_EQ(grownTo("getactivewindow", QSize(921, 592), QSize(921, 592)), "");
     ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << "grown: " << off;
     ASSERT_TRUE(desktop_->setMode(800, 600)) << "the screen's mode was not set";
     std::optional<QRect> screen;
@@ -365,18 +378,8 @@ TEST_F(FileDialogOnScreen, AGrownDialogMaximisedAsItsScreenShrankIsRestoredWithi
     ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
     // Grown by the person nearly to the screen's size (in its pixels; the
     // program counts half as many), as a drag of its corner does.
-    const std::string grow = "DISPLAY=" + desktop_->display() + " xdotool windowsize " + std::to_string(dialog) +
-                             " 1010 730";
+    ASSERT_EQ(grownTo(std::to_string(dialog), QSize(1010, 730), QSize(500, 360)), "");
     std::optional<QRect> frame;
-    ASSERT_TRUE(client_->waitFor([&] {
-        frame = place("dialog");
-        if (frame && frame->width() >= 500 && frame->height() >= 360) return true;
-        (void)std::system(grow.c_str());
-        return client_->waitFor([&] {
-            frame = place("dialog");
-            return frame && frame->width() >= 500 && frame->height() >= 360;
-        }, 3s);
-    }, 60s)) << "the dialog never grew: " << (frame ? text(*frame) : "none");
     ASSERT_TRUE(setMaximised(dialog, true));
     ASSERT_TRUE(client_->waitFor([&] {
         frame = place("dialog");
