@@ -67,6 +67,15 @@ void queuedFitsRun(QDialog& dialog) {
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+// The dialog restored by the window manager: not maximised, of `size`,
+// and the fits that asked run.
+::testing::AssertionResult restoredAs(QDialog& dialog, const QSize& size) {
+    if (!QTest::qWaitFor([&] { return !dialog.isMaximized() && dialog.size() == size; }, 10000))
+        return ::testing::AssertionFailure() << "never restored: " << text(dialog.geometry());
+    queuedFitsRun(dialog);
+    return ::testing::AssertionSuccess();
+}
+
 // The dialog dragged by the person to `to`: reported there, and no fit
 // moving it back.
 ::testing::AssertionResult draggedTo(QDialog& dialog, const QRect& to) {
@@ -152,9 +161,7 @@ TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePer
             stale = false;
             QWindowSystemInterface::handleExposeEvent(window, QRegion(QRect(QPoint(), window->size())));
             QWindowSystemInterface::flushWindowSystemEvents();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized() && dialog.size() == theirs.size(); }, 10000))
-                << "never restored: " << text(dialog.geometry());
-            queuedFitsRun(dialog);
+            ASSERT_TRUE(restoredAs(dialog, theirs.size()));
             EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
         }
     }
@@ -325,9 +332,7 @@ TEST(DialogPersonsMove, ADialogReadAsItsFrameWasMadeThenMaximisedWithItsFrameAsB
             QWindowSystemInterface::handleGeometryChange(window, theirs);
         }
         QWindowSystemInterface::flushWindowSystemEvents();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized() && dialog.size() == theirs.size(); }, 10000))
-            << "never restored: " << text(dialog.geometry());
-        queuedFitsRun(dialog);
+        ASSERT_TRUE(restoredAs(dialog, theirs.size()));
         EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
     }
 }
